@@ -1,0 +1,91 @@
+#include "app/app_options.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace app {
+namespace {
+
+bool ParseInt(const std::string& s, int& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseFloat(const std::string& s, float& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+}  // namespace
+
+std::string HelpText() {
+  return "Usage: gleamwhirl [options]\n"
+         "\n"
+         "  --help                 show this help and exit\n"
+         "  --headless             run without a window (also chosen when there is no display)\n"
+         "  --frames N             run N frames with a fixed delta, then quit\n"
+         "  --frame-delta SECONDS  the fixed delta of those frames (default 0.016667)\n"
+         "  --data-dir DIR         keep player data in DIR instead of the user's data directory\n"
+         "  --window WxH           window size in pixels (default 640x960)\n"
+         "  --screenshot FILE      save the last frame as a PNG (use with --frames)\n"
+         "  --check-data FILE      load a data file, print its package and level counts, and exit\n"
+         "  --automation           start the test-automation bridge on 127.0.0.1\n";
+}
+
+ParseResult ParseOptions(const std::vector<std::string>& args) {
+  ParseResult r;
+  AppOptions& o = r.options;
+  auto need = [&](size_t& i, const std::string& flag) -> const std::string* {
+    if (i + 1 >= args.size()) {
+      r.error = "missing value for " + flag;
+      return nullptr;
+    }
+    return &args[++i];
+  };
+  for (size_t i = 0; i < args.size() && r.error.empty(); ++i) {
+    const std::string& a = args[i];
+    if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--automation") {
+      o.automation = true;
+    } else if (a == "--frames") {
+      const std::string* v = need(i, a);
+      int n = 0;
+      if (v && (!ParseInt(*v, n) || n < 0)) r.error = "--frames needs a whole number of 0 or more, not '" + *v + "'";
+      if (v && r.error.empty()) o.frames = n;
+    } else if (a == "--frame-delta") {
+      const std::string* v = need(i, a);
+      float d = 0;
+      if (v && (!ParseFloat(*v, d) || !(d > 0) || d > 1)) r.error = "--frame-delta needs seconds in (0, 1], not '" + *v + "'";
+      if (v && r.error.empty()) o.frameDelta = d;
+    } else if (a == "--data-dir") {
+      if (const std::string* v = need(i, a)) {
+        if (v->empty()) r.error = "--data-dir needs a directory";
+        else o.dataDir = *v;
+      }
+    } else if (a == "--window") {
+      if (const std::string* v = need(i, a)) {
+        auto x = v->find('x');
+        int w = 0, h = 0;
+        if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
+            h < 64 || w > 16384 || h > 16384)
+          r.error = "--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '" + *v + "'";
+        else {
+          o.windowWidth = w;
+          o.windowHeight = h;
+        }
+      }
+    } else if (a == "--screenshot") {
+      if (const std::string* v = need(i, a)) o.screenshot = *v;
+    } else if (a == "--check-data") {
+      if (const std::string* v = need(i, a)) o.checkData = *v;
+    } else {
+      r.error = "unknown option '" + a + "' (see --help)";
+    }
+  }
+  return r;
+}
+
+}  // namespace app

@@ -1,0 +1,30 @@
+#pragma once
+// Command-line flags of the game executable.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct AppOptions {
+  bool help = false;
+  bool headless = false;
+  std::optional<int> frames;        // run this many fixed-delta frames, then quit
+  float frameDelta = 1.0f / 60.0f;  // the fixed delta of headless frames
+  std::optional<std::string> dataDir;
+  std::optional<int> windowWidth, windowHeight;
+  std::optional<std::string> screenshot;
+  std::optional<std::string> checkData;
+  bool automation = false;
+};
+
+struct ParseResult {
+  AppOptions options;
+  std::string error;  // empty on success
+};
+
+ParseResult ParseOptions(const std::vector<std::string>& args);
+std::string HelpText();
+
+}  // namespace app

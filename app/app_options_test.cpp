@@ -1,0 +1,41 @@
+#include "app/app_options.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(AppOptions, ParsesKnownFlags) {
+  auto r = ParseOptions({"--headless", "--frames", "60", "--data-dir", "/tmp/x", "--window", "480x720"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(r.options.frames, 60);
+  EXPECT_EQ(r.options.dataDir, "/tmp/x");
+  EXPECT_EQ(r.options.windowWidth, 480);
+  EXPECT_EQ(r.options.windowHeight, 720);
+}
+
+TEST(AppOptions, RejectsBadInputWithAClearMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+      {{"--frames"}, "missing value for --frames"},
+      {{"--frames", "ten"}, "--frames needs a whole number of 0 or more, not 'ten'"},
+      {{"--frames", "-1"}, "--frames needs a whole number of 0 or more, not '-1'"},
+      {{"--window", "640"}, "--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '640'"},
+      {{"--frame-delta", "0"}, "--frame-delta needs seconds in (0, 1], not '0'"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];
+}
+
+TEST(AppOptions, HelpListsEveryFlag) {
+  std::string help = HelpText();
+  for (const char* flag : {"--help", "--headless", "--frames", "--data-dir", "--window", "--screenshot"})
+    EXPECT_NE(help.find(flag), std::string::npos) << flag;
+}
+
+}  // namespace
+}  // namespace app
