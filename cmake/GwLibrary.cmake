@@ -14,10 +14,17 @@ function(gw_layer name)
     endif()
   endforeach()
 
-  add_library(gw_${name} STATIC ${lib_sources})
-  target_include_directories(gw_${name} PUBLIC "${CMAKE_SOURCE_DIR}")
-  target_link_libraries(gw_${name} PUBLIC ${GW_DEPS})
-  target_compile_definitions(gw_${name} PUBLIC
+  # A layer without sources yet is an interface library, so the layers above can already name it.
+  if(lib_sources)
+    add_library(gw_${name} STATIC ${lib_sources})
+    set(scope PUBLIC)
+  else()
+    add_library(gw_${name} INTERFACE)
+    set(scope INTERFACE)
+  endif()
+  target_include_directories(gw_${name} ${scope} "${CMAKE_SOURCE_DIR}")
+  target_link_libraries(gw_${name} ${scope} ${GW_DEPS})
+  target_compile_definitions(gw_${name} ${scope}
     GW_RESOURCE_DIR="${GW_RESOURCE_DIR}"
     GW_GENERATED_RESOURCE_DIR="${GW_GENERATED_RESOURCE_DIR}")
 

@@ -11,7 +11,7 @@ namespace engine {
 
 Component::~Component() {
   // Normally already stopped and delisted by DestroyNow; a world being torn down clears these first.
-  if (!routines_.empty() || listIndex_[0] >= 0 || listIndex_[1] >= 0 || listIndex_[2] >= 0 || listIndex_[3] >= 0) {
+  if ((extras_ && !extras_->routines.empty()) || listIndex_[0] >= 0 || listIndex_[1] >= 0 || listIndex_[2] >= 0 || listIndex_[3] >= 0) {
     StopAllRoutines();
     Engine::Get().Delist(this);
   }
@@ -33,8 +33,8 @@ void Component::SetEnabled(bool on) {
   if (on) {
     if (!live_) {
       live_ = true;
-      e.Enlist(this);
-      if (!started_) e.QueueStart(this);
+      if (started_) e.Enlist(this);
+      else e.QueueStart(this);
       OnEnable();
     }
   } else if (live_) {
@@ -58,32 +58,40 @@ void Component::StopRoutine(const RoutineHandle& handle) {
   if (s && s->owner == this) Engine::Get().routines().Stop(s.get());
 }
 
+Component::Extras& Component::extras() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
 void Component::StopRoutine(std::string_view name) {
-  std::vector<RoutineState*> copy = routines_;
+  if (!extras_) return;
+  std::vector<RoutineState*> copy = extras_->routines;
   for (RoutineState* s : copy)
     if (s->name == name) Engine::Get().routines().Stop(s);
 }
 
 void Component::StopAllRoutines() {
-  if (routines_.empty()) return;
-  std::vector<RoutineState*> copy = routines_;
+  if (!extras_ || extras_->routines.empty()) return;
+  std::vector<RoutineState*> copy = extras_->routines;
   for (RoutineState* s : copy) Engine::Get().routines().Stop(s);
 }
 
 void Component::RegisterMessage(std::string name, MessageHandler handler) {
-  for (auto& [n, h] : messages_)
+  for (auto& [n, h] : extras().messages)
     if (n == name) {
       h = std::move(handler);
       return;
     }
-  messages_.emplace_back(std::move(name), std::move(handler));
+  extras().messages.emplace_back(std::move(name), std::move(handler));
 }
 
 bool Component::AnswersMessage(std::string_view name) const {
   if (name == "OnApplicationQuit") return callbacks_ & kCbOnApplicationQuit;
   if (name == "OnApplicationPause") return callbacks_ & kCbOnApplicationPause;
   if (name == "OnApplicationFocus") return callbacks_ & kCbOnApplicationFocus;
-  return std::any_of(messages_.begin(), messages_.end(), [&](const auto& m) { return m.first == name; });
+  if (!extras_) return false;
+  const auto& m = extras_->messages;
+  return std::any_of(m.begin(), m.end(), [&](const auto& e) { return e.first == name; });
 }
 
 bool Component::ReceiveMessage(std::string_view name, const std::any& param) {
@@ -104,7 +112,8 @@ bool Component::ReceiveMessage(std::string_view name, const std::any& param) {
     OnApplicationFocus(flag());
     return true;
   }
-  for (auto& [n, h] : messages_)
+  if (!extras_) return false;
+  for (auto& [n, h] : extras_->messages)
     if (n == name) {
       MessageHandler handler = h;  // the handler may re-register itself
       try {

@@ -3,6 +3,7 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -66,7 +67,7 @@ class Component : public Object {
   void StopRoutine(const RoutineHandle& handle);
   void StopRoutine(std::string_view name);
   void StopAllRoutines();
-  int RunningRoutineCount() const { return static_cast<int>(routines_.size()); }
+  int RunningRoutineCount() const { return extras_ ? static_cast<int>(extras_->routines.size()) : 0; }
 
   // Named messages this component answers.
   void RegisterMessage(std::string name, MessageHandler handler);
@@ -92,6 +93,15 @@ class Component : public Object {
   friend class Engine;
   friend class RoutineScheduler;
 
+  // Routines and message handlers are rare next to the per-frame work; keeping them out of line keeps
+  // the component small, so a subclass's own fields share its first cache line.
+  struct Extras {
+    std::vector<RoutineState*> routines;
+    std::vector<std::pair<std::string, MessageHandler>> messages;
+  };
+  Extras& extras();
+  std::vector<RoutineState*>* routineList() { return extras_ ? &extras_->routines : nullptr; }
+
   GameObject* gameObject_ = nullptr;
   unsigned callbacks_ = 0;
   bool enabled_ = true;
@@ -101,8 +111,7 @@ class Component : public Object {
   bool pendingStart_ = false;
   bool destroying_ = false;
   int listIndex_[4] = {-1, -1, -1, -1};
-  std::vector<RoutineState*> routines_;
-  std::vector<std::pair<std::string, MessageHandler>> messages_;
+  std::unique_ptr<Extras> extras_;
 };
 
 template <class T>

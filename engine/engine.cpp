@@ -15,6 +15,7 @@ std::unique_ptr<Engine>& Instance() {
   static std::unique_ptr<Engine> instance;
   return instance;
 }
+Engine* current = nullptr;
 
 std::vector<std::function<void()>>& ResetHooks() {
   static std::vector<std::function<void()>> hooks;
@@ -61,17 +62,21 @@ Engine::~Engine() {
 }
 
 Engine& Engine::Get() {
+  if (current) return *current;
   auto& inst = Instance();
   if (!inst) inst = std::make_unique<Engine>();
-  return *inst;
+  current = inst.get();
+  return *current;
 }
 
 void Engine::Reset() {
   auto& inst = Instance();
   inst.reset();
+  current = nullptr;
   PlayerPrefs::CloseWithoutSaving();
   for (auto& hook : ResetHooks()) hook();
   inst = std::make_unique<Engine>();
+  current = inst.get();
 }
 
 void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }
@@ -172,6 +177,8 @@ void Engine::RunPendingStarts() {
       if (c->started_ || !c->live_ || c->destroying_) continue;
       c->started_ = true;
       Guard("Start", [&] { c->Start(); });
+      // Only started components take part in the per-frame lists.
+      if (r && c->live_ && !c->destroying_) Enlist(c);
     }
   }
 }
@@ -182,7 +189,7 @@ void Engine::RunList(int list) {
   size_t n = items.size();
   for (size_t i = 0; i < n; ++i) {
     Component* c = items[i];
-    if (!c || !c->started_) continue;
+    if (!c) continue;
     switch (list) {
       case kUpdateList: Guard("Update", [&] { c->Update(); }); break;
       case kLateList: Guard("LateUpdate", [&] { c->LateUpdate(); }); break;

@@ -194,8 +194,8 @@ void GameObject::PropagateActive(bool active) {
         }
         if (c->enabled_ && !c->live_) {
           c->live_ = true;
-          e.Enlist(c);
-          if (!c->started_) e.QueueStart(c);
+          if (c->started_) e.Enlist(c);
+          else e.QueueStart(c);
           Guard("OnEnable", [&] { c->OnEnable(); });
         }
       } else if (c->live_) {
@@ -341,8 +341,8 @@ void GameObject::AttachComponent(std::unique_ptr<Component> owned, unsigned call
   if (!alive || !activeInHierarchy_) return;
   if (c->enabled_ && !c->live_) {
     c->live_ = true;
-    e.Enlist(c);
-    if (!c->started_) e.QueueStart(c);
+    if (c->started_) e.Enlist(c);
+    else e.QueueStart(c);
     Guard("OnEnable", [&] { c->OnEnable(); });
   }
 }

@@ -18,7 +18,7 @@ constexpr double kTimeEpsilon = 1e-6;
 void RoutineScheduler::Finish(RoutineState* s) {
   s->done = true;
   if (Component* owner = s->owner) {
-    std::erase(owner->routines_, s);
+    if (auto* list = owner->routineList()) std::erase(*list, s);
     s->owner = nullptr;
   }
   if (s->top) {
@@ -127,38 +127,35 @@ void SuspendRoutine(Routine::Handle h, Wait wait) {
   root->leaf = h;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) const {
-  Wait w;
-  w.kind = WaitKind::NextFrame;
-  SuspendRoutine(h, std::move(w));
+void SuspendRoutine(Routine::Handle h, WaitKind kind, int frames, double until) {
+  RoutineState* root = h.promise().root;
+  if (!root) {
+    Log::Error("A routine waited without being started on a component");
+    return;
+  }
+  Wait& w = root->wait;
+  w.kind = kind;
+  w.frame = CurrentTime().frameCount;
+  w.frames = frames;
+  w.until = until;
+  if (w.predicate) w.predicate = nullptr;
+  if (!w.other.expired()) w.other.reset();
+  root->leaf = h;
 }
 
+void NextFrame::await_suspend(Routine::Handle h) const { SuspendRoutine(h, WaitKind::NextFrame); }
+
 void WaitForSeconds::await_suspend(Routine::Handle h) const {
-  Wait w;
-  w.kind = WaitKind::Seconds;
-  w.until = CurrentTime().time + seconds;
-  SuspendRoutine(h, std::move(w));
+  SuspendRoutine(h, WaitKind::Seconds, 0, CurrentTime().time + seconds);
 }
 
 void WaitForSecondsRealtime::await_suspend(Routine::Handle h) const {
-  Wait w;
-  w.kind = WaitKind::SecondsRealtime;
-  w.until = CurrentTime().realtimeSinceStartup + seconds;
-  SuspendRoutine(h, std::move(w));
+  SuspendRoutine(h, WaitKind::SecondsRealtime, 0, CurrentTime().realtimeSinceStartup + seconds);
 }
 
-void WaitForEndOfFrame::await_suspend(Routine::Handle h) const {
-  Wait w;
-  w.kind = WaitKind::EndOfFrame;
-  SuspendRoutine(h, std::move(w));
-}
+void WaitForEndOfFrame::await_suspend(Routine::Handle h) const { SuspendRoutine(h, WaitKind::EndOfFrame); }
 
-void WaitFrames::await_suspend(Routine::Handle h) const {
-  Wait w;
-  w.kind = WaitKind::Frames;
-  w.frames = count;
-  SuspendRoutine(h, std::move(w));
-}
+void WaitFrames::await_suspend(Routine::Handle h) const { SuspendRoutine(h, WaitKind::Frames, count); }
 
 void WaitUntil::await_suspend(Routine::Handle h) {
   Wait w;
@@ -202,7 +199,7 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
   state->owner = owner;
   state->name = std::move(name);
   state->scheduled = true;
-  if (owner) owner->routines_.push_back(state.get());
+  if (owner) owner->extras().routines.push_back(state.get());
   list_.push_back(state);
   RoutineHandle handle{std::weak_ptr<RoutineState>(state)};
   Run(state.get());  // the first step runs inside the starting call

@@ -121,6 +121,8 @@ class RoutineHandle {
 
 // Sets the wait of the routine that `h` belongs to; used by every awaitable.
 void SuspendRoutine(Routine::Handle h, Wait wait);
+// The same for the waits that need no predicate or other routine (the per-frame path allocates nothing).
+void SuspendRoutine(Routine::Handle h, WaitKind kind, int frames = 0, double until = 0);
 
 struct NextFrame {
   bool await_ready() const noexcept { return false; }
