@@ -92,8 +92,8 @@ TEST_F(ProfileTest, TheInstallTimeTextIsExactAndTheSameInLaterRuns) {
   WallClock::SetUtcNow(DateTime(2024, 3, 5, 9, 7, 3, 456, DateTimeKind::Utc));
   EXPECT_EQ(Profile::InstallTimeStr(), "2024-03-05+09%3a07%3a03+GMT");
   EXPECT_EQ(PlayerPrefs::GetString("InstallTime"), "2024-03-05+09%3a07%3a03+GMT");
-  WallClock::Advance(engine::TimeSpan::FromDays(3.5));
-  EXPECT_EQ(Profile::DaysAfterInstall(), 3);  // whole days from the start of the install day
+  WallClock::Advance(engine::TimeSpan(3, 16, 0, 0));
+  EXPECT_EQ(Profile::DaysAfterInstall(), 4);  // whole days from the start of the install day
   NextRun(false);
   EXPECT_EQ(Profile::InstallTimeStr(), "2024-03-05+09%3a07%3a03+GMT");
   EXPECT_EQ(Profile::InstallTime(), DateTime(2024, 3, 5, 9, 7, 3, 0, DateTimeKind::Utc));
