@@ -32,6 +32,10 @@ void VantlogHelper::Awake() {
   } else {
     Hollyfen::Debugger::LogError("VantlogHelper: no platform context; it must come first in the module template");
   }
+  // The session's identity, as the analytics service is told it.
+  uuid = Hollyfen::Profile::UUID();
+  installVersion = Hollyfen::Profile::InstallVersion();
+  installTime = Hollyfen::Profile::InstallTimeStr();
   S().sessionStart = engine::Time::timeAsDouble();
 }
 

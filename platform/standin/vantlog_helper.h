@@ -31,9 +31,12 @@ class VantlogHelper : public engine::Component {
   };
   static std::vector<Event> Events();
 
-  // What it read from the platform context when it woke.
+  // What it read from the platform context and the profile when it woke.
   std::string appID;
   std::string storeName;
+  std::string uuid;
+  std::string installVersion;
+  std::string installTime;
 
   static void ResetForTests();
 };
