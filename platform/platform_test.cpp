@@ -112,7 +112,8 @@ TEST_F(PlatformInitTest, TheBootBannerIsExact) {
     LogCapture logs;
     Platform::Init();
     EXPECT_EQ(InfoLines(logs), (std::vector<std::string>{"Initialize Debugger", "Debugger.EnableLocalLog:False",
-                                                         banner + screen, level}));
+                                                         banner + screen, level,
+                                                         "Profile.InstallTime is set to 2024-03-05 10:20:30"}));
   }
   NextRun(false);
   Boot();
