@@ -55,6 +55,11 @@ bool TemplateHasRecycler(std::string_view templateName) {
   return has;
 }
 
+// Given back in an earlier frame: available, even when the recycling pass of this frame has not run yet.
+bool ReturnedEarlier(const HFRecycler& r, int frame) {
+  return r.State == RECYCLE_STATE::ABANDONED && r.abandonedFrame() < frame;
+}
+
 }  // namespace
 
 bool HFPool::NoCaseLess::operator()(std::string_view a, std::string_view b) const {
@@ -106,13 +111,17 @@ engine::Routine HFPool::CoRecycle() {
 }
 
 void HFPool::PrepareReturned() {
+  if (initialized_ && sceneHandle_ != ActiveSceneHandle()) {
+    ClearPools();
+    return;
+  }
   const int frame = engine::Time::frameCount();
   // Entries are in the order given back, so the first one from this frame ends the pass.
   while (queueHead_ < prepareQueue_.size() && prepareQueue_[queueHead_].frame < frame) {
     Returned& entry = prepareQueue_[queueHead_++];
     HFRecycler* r = entry.recycler.get();
     // A later return of the same object waits for its own turn.
-    if (r && r->State == RECYCLE_STATE::ABANDONED && r->abandonedFrame_ < frame) r->State = RECYCLE_STATE::PREPARED;
+    if (r && ReturnedEarlier(*r, frame)) r->State = RECYCLE_STATE::PREPARED;
     entry.recycler.Reset();
   }
   if (queueHead_ == prepareQueue_.size()) {
@@ -181,6 +190,7 @@ GameObject* HFPool::Take(std::string_view itemName, GameObject* parent) {
     return nullptr;
   }
   std::vector<engine::Ref<HFRecycler>>& items = it->second.items;
+  const int frame = engine::Time::frameCount();
   HFRecycler* found = nullptr;
   for (size_t i = 0; i < items.size();) {
     HFRecycler* r = items[i].get();
@@ -188,6 +198,7 @@ GameObject* HFPool::Take(std::string_view itemName, GameObject* parent) {
       items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
+    if (ReturnedEarlier(*r, frame)) r->State = RECYCLE_STATE::PREPARED;
     if (r->IsPrepared()) {
       found = r;
       break;
@@ -233,9 +244,10 @@ void HFPool::WarmUp(std::string_view itemName, int count) {
 
 std::vector<GameObject*> HFPool::Using(const std::string_view* itemName) const {
   std::vector<GameObject*> out;
-  auto collect = [&out](const Pool& pool) {
+  const int frame = engine::Time::frameCount();
+  auto collect = [&out, frame](const Pool& pool) {
     for (const auto& r : pool.items)
-      if (r && !r->IsPrepared()) out.push_back(r->gameObject());
+      if (r && !r->IsPrepared() && !(ReturnedEarlier(*r, frame) && r->IsRecycleable())) out.push_back(r->gameObject());
   };
   if (itemName) {
     auto it = pools_.find(*itemName);

@@ -26,6 +26,8 @@ class HFRecycler : public engine::Component {
   virtual void Reset();
 
   bool IsPrepared() const { return State == RECYCLE_STATE::PREPARED && IsRecycleable(); }
+  // The frame in which the pool last took it back.
+  int abandonedFrame() const { return abandonedFrame_; }
 
  private:
   friend class HFPool;
