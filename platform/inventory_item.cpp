@@ -9,8 +9,9 @@ namespace Hollyfen {
 InventoryItem::InventoryItem(std::string id, std::string name, int32_t count, bool consumable, bool hidden)
     : id(std::move(id)), name(std::move(name)), count(count), consumable(consumable), hidden(hidden) {}
 
-InventoryItem::InventoryItem(std::string_view itemId) : id(itemId), hidden(false) {
-  const CoinwardenContext* catalogue = CoinwardenContext::Registered();
+InventoryItem::InventoryItem(std::string_view itemId) : InventoryItem(itemId, CoinwardenContext::Registered()) {}
+
+InventoryItem::InventoryItem(std::string_view itemId, const CoinwardenContext* catalogue) : id(itemId), hidden(false) {
   const InventoryItem* authored = catalogue ? catalogue->GetInventoryItemByID(itemId) : nullptr;
   if (!authored) return;
   name = authored->name;

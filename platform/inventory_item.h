@@ -8,6 +8,8 @@
 
 namespace Hollyfen {
 
+class CoinwardenContext;
+
 class InventoryItem {
  public:
   static constexpr int32_t kUnlimited = 2147483647;
@@ -25,6 +27,8 @@ class InventoryItem {
   // A new wallet entry: a copy of the registered catalogue's entry for `id` (a negative count becoming
   // unlimited), or an entry with only the id when the catalogue has none.
   explicit InventoryItem(std::string_view id);
+  // The same from a given catalogue (none: only the id).
+  InventoryItem(std::string_view id, const CoinwardenContext* catalogue);
 
   // An unlimited item is never increased or decreased.
   bool IsInfinite() const { return count == kUnlimited || count < 0; }

@@ -16,7 +16,11 @@ using engine::PlayerPrefs;
 
 WalletInstance::WalletInstance(const CoinwardenContext& cntx) : _cntx(&cntx) {
   for (const InventoryItem& item : cntx.inventoryItems)
-    if (item.consumable) _items.emplace_back(std::string_view(item.id));
+    if (item.consumable) _items.emplace_back(std::string_view(item.id), &cntx);
+}
+
+const CoinwardenContext* WalletInstance::Catalogue() const {
+  return _cntx ? _cntx.get() : CoinwardenContext::Registered();
 }
 
 bool WalletInstance::Load() {
@@ -56,10 +60,10 @@ void WalletInstance::Apply(const std::string& text) {
   for (const WalletRecord::Entry& pair : record.entries) {
     InventoryItem* entry = Find(pair.id);
     if (!entry) {
-      const CoinwardenContext* catalogue = CoinwardenContext::Registered();
+      const CoinwardenContext* catalogue = Catalogue();
       if (!catalogue || !catalogue->GetInventoryItemByID(pair.id))
         Debugger::LogWarning("Wallet.Load ItemID Not Found : " + pair.id);
-      entry = &_items.emplace_back(std::string_view(pair.id));
+      entry = &_items.emplace_back(std::string_view(pair.id), catalogue);
     }
     entry->count = pair.count;
     Wallet::RaiseItemChanged(*entry, pair.count);
@@ -101,7 +105,7 @@ void WalletInstance::Gain(std::string_view id, int count, std::string_view reaso
   WarnIfUnloaded();
   engine::Log::Info("wallet.Gain : " + std::string(id) + "  count:" + std::to_string(count));
   InventoryItem* entry = Find(id);
-  if (!entry) entry = &_items.emplace_back(id);
+  if (!entry) entry = &_items.emplace_back(id, Catalogue());
   if (!entry->IsInfinite()) entry->count = InventoryItem::SaturatedAdd(entry->count, count);
   Wallet::RaiseItemChanged(*entry, count);
   if (Wallet::itemReport.earn) Wallet::itemReport.earn(id, count, entry->count, reason);

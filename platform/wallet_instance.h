@@ -40,6 +40,8 @@ class WalletInstance {
   InventoryItem* Find(std::string_view id);
   const InventoryItem* Find(std::string_view id) const;
   void WarnIfUnloaded() const;
+  // The catalogue the wallet was built from, or the registered one once that is gone.
+  const CoinwardenContext* Catalogue() const;
   void Apply(const std::string& text);
 
   engine::Ref<const CoinwardenContext> _cntx;
