@@ -1,7 +1,6 @@
 #include "platform/hf_pool.h"
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
 
 #include "engine/engine.h"
@@ -30,7 +29,8 @@ const bool resetHooked = [] {
   return true;
 }();
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+// Template names are ASCII; this keeps name lookups off the locale machinery.
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 std::string LowerCase(std::string_view s) {
   std::string out(s);
@@ -134,11 +134,21 @@ void HFPool::PrepareReturned() {
 }
 
 void HFPool::Register(std::string key, std::string moldTemplate) {
-  pools_.try_emplace(std::move(key), Pool{std::move(moldTemplate), {}});
+  auto [it, added] = pools_.try_emplace(std::move(key));
+  if (added) it->second.moldTemplate = std::move(moldTemplate);
+}
+
+HFPool::Pool* HFPool::FindPool(std::string_view itemName) {
+  if (lastPool_ && itemName == lastName_) return lastPool_;
+  auto it = pools_.find(itemName);
+  if (it == pools_.end()) return nullptr;
+  lastName_.assign(itemName);
+  lastPool_ = &it->second;
+  return lastPool_;
 }
 
 void HFPool::CheckMold(std::string_view itemName) {
-  if (pools_.find(itemName) != pools_.end()) return;
+  if (FindPool(itemName)) return;
   std::string key = LowerCase(itemName);
   std::string path = JoinPath(templatePath, key);
   if (!engine::Resources::HasTemplate(path)) {
@@ -158,7 +168,8 @@ const std::string* HFPool::GetMold(std::string_view itemName) {
       return nullptr;
     }
     if (!Debugger::Assert(TemplateHasRecycler(path), path + " has not 'HFRecycler'")) return nullptr;
-    it = pools_.try_emplace(LowerCase(itemName), Pool{std::move(path), {}}).first;
+    it = pools_.try_emplace(LowerCase(itemName)).first;
+    it->second.moldTemplate = std::move(path);
   }
   return &it->second.moldTemplate;
 }
@@ -178,24 +189,36 @@ HFRecycler* HFPool::MakeCopy(std::string_view itemName, std::string objectName, 
   go->SetName(std::move(objectName));
   it = pools_.find(itemName);
   if (it == pools_.end()) return recycler;  // cleared meanwhile: the copy is no longer pooled
-  it->second.items.emplace_back(recycler);
+  Pool& pool = it->second;
+  recycler->pool_ = &pool;
+  recycler->poolIndex_ = pool.items.size();
+  pool.items.emplace_back(recycler);
   return recycler;
+}
+
+void HFPool::Compact(Pool& pool) {
+  std::erase_if(pool.items, [](const engine::Ref<HFRecycler>& r) { return !r; });
+  for (size_t i = 0; i < pool.items.size(); ++i) pool.items[i]->poolIndex_ = i;
+  pool.firstFree = 0;
+  pool.dead = 0;
 }
 
 GameObject* HFPool::Take(std::string_view itemName, GameObject* parent) {
   CheckMold(itemName);
-  auto it = pools_.find(itemName);
-  if (it == pools_.end()) {
+  Pool* listed = FindPool(itemName);
+  if (!listed) {
     Debugger::Assert(false, "Can't find item - " + std::string(itemName));
     return nullptr;
   }
-  std::vector<engine::Ref<HFRecycler>>& items = it->second.items;
+  Pool& pool = *listed;
   const int frame = engine::Time::frameCount();
   HFRecycler* found = nullptr;
-  for (size_t i = 0; i < items.size();) {
-    HFRecycler* r = items[i].get();
-    if (!r) {  // destroyed by someone else: forget it
-      items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
+  size_t firstWaiting = pool.items.size();  // given back this frame: available later without a new return
+  size_t i = pool.firstFree;
+  for (; i < pool.items.size(); ++i) {
+    HFRecycler* r = pool.items[i].get();
+    if (!r) {  // destroyed by someone else
+      ++pool.dead;
       continue;
     }
     if (ReturnedEarlier(*r, frame)) r->State = RECYCLE_STATE::PREPARED;
@@ -203,8 +226,10 @@ GameObject* HFPool::Take(std::string_view itemName, GameObject* parent) {
       found = r;
       break;
     }
-    ++i;
+    if (r->State == RECYCLE_STATE::ABANDONED) firstWaiting = std::min(firstWaiting, i);
   }
+  pool.firstFree = std::min(firstWaiting, found ? i + 1 : pool.items.size());
+  if (pool.dead > 32 && pool.dead * 2 > pool.items.size()) Compact(pool);
   if (found) {
     if (parent) found->gameObject()->SetParent(parent, false);
   } else {
@@ -222,6 +247,7 @@ void HFPool::Give(HFRecycler& recycler) {
   const int frame = engine::Time::frameCount();
   recycler.State = RECYCLE_STATE::ABANDONED;
   recycler.abandonedFrame_ = frame;
+  if (Pool* pool = recycler.pool_; pool && recycler.poolIndex_ < pool->firstFree) pool->firstFree = recycler.poolIndex_;
   prepareQueue_.push_back({engine::Ref<HFRecycler>(&recycler), frame});
   recycler.Release();
 }
@@ -233,7 +259,7 @@ void HFPool::WarmUp(std::string_view itemName, int count) {
     Debugger::Assert(false, "Can't find item - " + std::string(itemName));
     return;
   }
-  std::erase_if(it->second.items, [](const engine::Ref<HFRecycler>& r) { return !r; });
+  Compact(it->second);
   int have = static_cast<int>(it->second.items.size());
   for (int a = 0; a < count - have; ++a) {
     HFRecycler* r = MakeCopy(itemName, std::string(itemName) + "_" + std::to_string(a), nullptr);
@@ -269,8 +295,12 @@ void HFPool::ClearPools() {
   std::vector<engine::Ref<GameObject>> doomed;
   for (auto& [key, pool] : pools_)
     for (auto& r : pool.items)
-      if (r) doomed.emplace_back(r->gameObject());
+      if (r) {
+        r->pool_ = nullptr;
+        doomed.emplace_back(r->gameObject());
+      }
   pools_.clear();
+  lastPool_ = nullptr;
   prepareQueue_.clear();
   queueHead_ = 0;
   initialized_ = false;

@@ -1,7 +1,8 @@
 #pragma once
 // The object pool: for each template name (matched without regard to case) the template it copies and
 // every object made from it. A returned object is put away at once and handed out again only from the
-// next frame on; a change of the active engine scene empties the pool.
+// next frame on, whatever order the frame's routines run in (each return carries its frame number);
+// a change of the active engine scene empties the pool.
 // The pool is the settings asset "HFPoolSetting" when one is registered, else an empty pool that finds
 // every template under `templatePath`.
 
@@ -17,6 +18,17 @@
 #include "platform/hf_recycler.h"
 
 namespace Hollyfen {
+
+namespace detail {
+// Every object made from one mold, in creation order. No object before `firstFree` is available, so a
+// search starts there; giving an object back moves it down to that object.
+struct PoolList {
+  std::string moldTemplate;                    // the template copies are made from
+  std::vector<engine::Ref<HFRecycler>> items;  // destroyed ones stay as empty handles until compacted
+  size_t firstFree = 0;
+  size_t dead = 0;  // empty handles met by searches since the last compaction
+};
+}  // namespace detail
 
 class HFPool {
  public:
@@ -75,10 +87,7 @@ class HFPool {
     using is_transparent = void;
     bool operator()(std::string_view a, std::string_view b) const;
   };
-  struct Pool {
-    std::string moldTemplate;                     // the template copies are made from
-    std::vector<engine::Ref<HFRecycler>> items;  // creation order
-  };
+  using Pool = detail::PoolList;
   struct Returned {
     engine::Ref<HFRecycler> recycler;
     int frame;
@@ -89,6 +98,9 @@ class HFPool {
   void WarmUp(std::string_view itemName, int count);
   HFRecycler* MakeCopy(std::string_view itemName, std::string objectName, engine::GameObject* parent);
   void Register(std::string key, std::string moldTemplate);
+  static void Compact(Pool& pool);
+  // The pool of a name, or none; remembers the last name asked for, as callers ask for one name in runs.
+  Pool* FindPool(std::string_view itemName);
   void PrepareReturned();
   void ClearPools();
   void StartRecycling();
@@ -100,6 +112,8 @@ class HFPool {
   bool initialized_ = false;
   int sceneHandle_ = 0;  // the active engine scene the pool was filled in
   engine::Ref<engine::GameObject> host_;
+  std::string lastName_;
+  Pool* lastPool_ = nullptr;
 };
 
 template <class T>

@@ -8,6 +8,10 @@
 
 namespace Hollyfen {
 
+namespace detail {
+struct PoolList;
+}
+
 enum class RECYCLE_STATE : int32_t {
   ABANDONED = 0,  // given back, not yet available
   PREPARED = 1,   // available
@@ -31,7 +35,9 @@ class HFRecycler : public engine::Component {
 
  private:
   friend class HFPool;
-  int abandonedFrame_ = 0;  // frame of the last return; the object waits for a later frame
+  int abandonedFrame_ = 0;              // frame of the last return; the object waits for a later frame
+  detail::PoolList* pool_ = nullptr;    // the list it was made for, none for objects made elsewhere
+  size_t poolIndex_ = 0;                // its place in that list
 };
 
 }  // namespace Hollyfen
