@@ -10,6 +10,7 @@
 #include "engine/resources.h"
 #include "engine/test_support.h"
 #include "platform/coinwarden_context.h"
+#include "platform/context.h"
 #include "platform/wallet.h"
 
 namespace Hollyfen {
@@ -23,7 +24,7 @@ TEST_F(CoinwardenCatalogueTest, TheModuleCatalogueHoldsEveryItemTheGameReadsAndE
   engine::LogCapture quiet;
   engine::Resources::RegisterTemplate("ModuleContext", [](GameObject& root) { CoinwardenCatalogue::AddTo(root); });
   GameObject::Instantiate("ModuleContext");
-  const CoinwardenContext* catalogue = CoinwardenContext::Registered();
+  const CoinwardenContext* catalogue = Context::Coinwarden.get();
   ASSERT_NE(catalogue, nullptr);
   for (const char* id : {"coin", "fire", "lightning", "rainbow", "beam"}) {
     const InventoryItem* item = catalogue->GetInventoryItemByID(id);

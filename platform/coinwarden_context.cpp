@@ -2,23 +2,12 @@
 
 #include <memory>
 
-#include "engine/engine.h"
-#include "engine/ref.h"
+#include "platform/context.h"
 #include "platform/wallet.h"
 #include "platform/wallet_instance.h"
 
 namespace Hollyfen {
 namespace {
-
-engine::Ref<CoinwardenContext>& Slot() {
-  static engine::Ref<CoinwardenContext> slot;
-  return slot;
-}
-
-const bool resetHooked = [] {
-  engine::Engine::AddResetHook([] { Slot().Reset(); });
-  return true;
-}();
 
 void SaveIfLoaded() {
   if (Wallet::IsValid()) Wallet::Save();
@@ -33,18 +22,15 @@ const InventoryItem* CoinwardenContext::GetInventoryItemByID(std::string_view id
 }
 
 ShopItem* CoinwardenContext::GetShopItemByID(std::string_view id) {
-  CoinwardenContext* context = Registered();
+  CoinwardenContext* context = Context::Coinwarden.get();
   if (!context) return nullptr;
   for (ShopItem& item : context->shopItems)
     if (item.id == id) return &item;
   return nullptr;
 }
 
-CoinwardenContext* CoinwardenContext::Registered() { return Slot().get(); }
-
 void CoinwardenContext::Awake() {
-  (void)resetHooked;
-  Slot().Reset(this);
+  Context::Coinwarden = this;
   Wallet::SetCurrent(std::make_unique<WalletInstance>(*this));
   Wallet::current()->Load();
 }

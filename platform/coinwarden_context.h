@@ -1,7 +1,8 @@
 #pragma once
 // The catalogue component on the module object: the authored item and shop catalogues. When it wakes it
-// registers itself, builds the player's wallet from the item catalogue, makes it current and loads it;
-// it saves the wallet when the application pauses and when it quits.
+// fills Context::Coinwarden, builds the player's wallet from the item catalogue, makes it current and
+// loads it; it saves the wallet when the application pauses and when it quits. The catalogues must be
+// filled before it wakes (in the template builder).
 
 #include <string_view>
 #include <vector>
@@ -19,12 +20,8 @@ class CoinwardenContext : public engine::Component {
 
   // The first catalogue entry with that id, or none.
   const InventoryItem* GetInventoryItemByID(std::string_view id) const;
-  // The first shop entry with that id in the registered catalogue, or none.
+  // The first shop entry with that id in the catalogue of Context::Coinwarden, or none.
   static ShopItem* GetShopItemByID(std::string_view id);
-
-  // The catalogue that woke last; none before any has woken or once it is destroyed. This is the
-  // catalogue's own slot until the platform's shared registry carries it.
-  static CoinwardenContext* Registered();
 
   void Awake() override;
   void OnApplicationPause(bool paused) override;

@@ -9,14 +9,12 @@
 #include "engine/resources.h"
 #include "engine/time.h"
 #include "platform/debugger.h"
+#include "platform/task_manager.h"
 
 namespace Hollyfen {
 namespace {
 
 using engine::GameObject;
-
-// Carries the recycling routine; lives on a kept-alive object so it outlasts engine-scene changes.
-class RecycleHost : public engine::Component {};
 
 HFPool* instance = nullptr;
 std::unique_ptr<HFPool>& Fallback() {
@@ -79,7 +77,7 @@ HFPool& HFPool::Instance() {
   HFPool& pool = *instance;
   if (pool.initialized_ && pool.sceneHandle_ != ActiveSceneHandle()) pool.ClearPools();
   if (!pool.initialized_) pool.Initialize();
-  else if (!pool.host_) pool.StartRecycling();
+  else if (pool.recyclingTried_ != engine::Time::frameCount() && !pool.recycling_.IsRunning()) pool.StartRecycling();
   return pool;
 }
 
@@ -96,11 +94,9 @@ void HFPool::Initialize() {
 }
 
 void HFPool::StartRecycling() {
-  if (host_) return;
-  GameObject* go = GameObject::Create("HFPool");
-  go->DontDestroyOnLoad();
-  host_ = go;
-  go->AddComponent<RecycleHost>()->StartRoutine(CoRecycle());
+  if (recycling_.IsRunning()) return;
+  recyclingTried_ = engine::Time::frameCount();
+  recycling_ = TaskManager::StartRoutine(CoRecycle());
 }
 
 engine::Routine HFPool::CoRecycle() {

@@ -74,7 +74,8 @@ class HFPool {
   void CheckMold(std::string_view itemName);
   // The template name behind the mold, registering templatePath + "/" + name when none is known.
   const std::string* GetMold(std::string_view itemName);
-  // Forever, once a frame: makes the objects given back in earlier frames available.
+  // Forever, once a frame, on the framework's runner: makes the objects given back in earlier frames
+  // available. Taking an object does not wait for it: a return from an earlier frame is available anyway.
   engine::Routine CoRecycle();
 
   bool initialized() const { return initialized_; }
@@ -111,7 +112,8 @@ class HFPool {
   size_t queueHead_ = 0;
   bool initialized_ = false;
   int sceneHandle_ = 0;  // the active engine scene the pool was filled in
-  engine::Ref<engine::GameObject> host_;
+  engine::RoutineHandle recycling_;  // CoRecycle on the framework's runner
+  int recyclingTried_ = -1;          // frame of the last start, so a refused start is not retried per call
   std::string lastName_;
   Pool* lastPool_ = nullptr;
 };

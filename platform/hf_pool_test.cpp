@@ -316,7 +316,7 @@ TEST_F(PoolTest, ASettingsTemplateWithoutARecyclerIsReportedAndSkippedAtStart) {
   // Checking the templates woke nothing and left nothing behind.
   EXPECT_EQ(Tag::awoken, 0);
   int objects = 0;
-  engine::Engine::Get().ForEachObject([&](GameObject* go) { objects += go->name() != "HFPool"; });
+  engine::Engine::Get().ForEachObject([&](GameObject* go) { objects += go->name() != "TaskRunner"; });
   EXPECT_EQ(objects, 0);
 }
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "platform/coinwarden_context.h"
+#include "platform/context.h"
 
 namespace Hollyfen {
 
 InventoryItem::InventoryItem(std::string id, std::string name, int32_t count, bool consumable, bool hidden)
     : id(std::move(id)), name(std::move(name)), count(count), consumable(consumable), hidden(hidden) {}
 
-InventoryItem::InventoryItem(std::string_view itemId) : InventoryItem(itemId, CoinwardenContext::Registered()) {}
+InventoryItem::InventoryItem(std::string_view itemId) : InventoryItem(itemId, Context::Coinwarden.get()) {}
 
 InventoryItem::InventoryItem(std::string_view itemId, const CoinwardenContext* catalogue) : id(itemId), hidden(false) {
   const InventoryItem* authored = catalogue ? catalogue->GetInventoryItemByID(itemId) : nullptr;

@@ -24,7 +24,7 @@ class InventoryItem {
 
   InventoryItem() = default;
   InventoryItem(std::string id, std::string name, int32_t count, bool consumable, bool hidden);
-  // A new wallet entry: a copy of the registered catalogue's entry for `id` (a negative count becoming
+  // A new wallet entry: a copy of the entry of Context::Coinwarden's catalogue for `id` (a negative count becoming
   // unlimited), or an entry with only the id when the catalogue has none.
   explicit InventoryItem(std::string_view id);
   // The same from a given catalogue (none: only the id).

@@ -6,6 +6,7 @@
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "platform/coinwarden_context.h"
+#include "platform/context.h"
 #include "platform/debugger.h"
 #include "platform/wallet.h"
 #include "platform/wallet_record.h"
@@ -20,7 +21,7 @@ WalletInstance::WalletInstance(const CoinwardenContext& cntx) : _cntx(&cntx) {
 }
 
 const CoinwardenContext* WalletInstance::Catalogue() const {
-  return _cntx ? _cntx.get() : CoinwardenContext::Registered();
+  return _cntx ? _cntx.get() : Context::Coinwarden.get();
 }
 
 bool WalletInstance::Load() {

@@ -40,7 +40,7 @@ class WalletInstance {
   InventoryItem* Find(std::string_view id);
   const InventoryItem* Find(std::string_view id) const;
   void WarnIfUnloaded() const;
-  // The catalogue the wallet was built from, or the registered one once that is gone.
+  // The catalogue the wallet was built from, or the one in Context::Coinwarden once that is gone.
   const CoinwardenContext* Catalogue() const;
   void Apply(const std::string& text);
 

@@ -15,6 +15,7 @@
 #include "engine/resources.h"
 #include "engine/test_support.h"
 #include "platform/coinwarden_context.h"
+#include "platform/context.h"
 #include "platform/debugger.h"
 #include "platform/wallet_instance.h"
 
@@ -250,7 +251,7 @@ TEST_F(WalletTest, AWalletNotYetLoadedWarnsOnAccessAndRefusesToSave) {
 TEST_F(WalletTest, ANewCurrentWalletSavesTheLoadedOneItReplaces) {
   Boot();
   Wallet::Gain("coin", 1);
-  Wallet::SetCurrent(std::make_unique<WalletInstance>(*CoinwardenContext::Registered()));
+  Wallet::SetCurrent(std::make_unique<WalletInstance>(*Context::Coinwarden.get()));
   EXPECT_EQ(Stored(), R"(["coin", 101, "fire", 2, "gem", 2147483647])");
   EXPECT_FALSE(Wallet::IsValid());
 }
