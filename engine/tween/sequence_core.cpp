@@ -153,8 +153,10 @@ void SequenceCore::MovePlayhead(double to, bool callbackSteps) {
       Step& s = steps_[i];
       TweenCore* t = s.tween.get();
       if (!t || t->stopped_ || !t->started_) continue;
-      double local = std::clamp(to - s.start, 0.0, s.length);
-      if (local <= 0 && t->elapsed_ <= 0) continue;
+      double local = to - s.start;
+      if (t->atEnd_ && local >= s.length) continue;  // still wholly behind the playhead
+      local = std::clamp(local, 0.0, s.length);
+      if (local <= 0 && t->elapsed_ <= 0) continue;   // already at its start
       t->Goto(local, false);
       if (Halted()) return;
     }

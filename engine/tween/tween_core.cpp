@@ -196,13 +196,12 @@ bool TweenCore::Advance(float dt) {
   if (finished_ || stopped_) return true;
   if (paused_) return false;
   begun_ = true;
-  if (!TargetAlive()) {
-    stopped_ = true;
-    return true;
-  }
-  bool done = Goto(elapsed_ + dt, true);
-  if (stopped_) return true;
-  if (done || finished_) {
+  bool done = false;
+  if (TargetAlive())
+    done = Goto(elapsed_ + dt, true);
+  else
+    stopped_ = true;  // its object was destroyed
+  if (done || finished_ || stopped_) {
     WakeWaiters();
     return true;
   }
