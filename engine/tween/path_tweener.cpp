@@ -11,8 +11,7 @@ PathTweener::PathTweener(Transform& transform, std::vector<Vector3> waypoints, f
                          bool closed)
     : transform_(&transform), waypoints_(std::move(waypoints)), local_(local), closed_(closed) {
   SetDuration(duration);
-  WatchTarget(transform.gameObject());
-  SetTarget(&transform);
+  Watch(transform.gameObject());
   points_.reserve(waypoints_.size() + 2);
   cumulative_.reserve(waypoints_.size() + 2);
 }

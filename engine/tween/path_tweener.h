@@ -19,6 +19,15 @@ class PathTweener final : public TweenCore {
   static Vector3 PointAt(const std::vector<Vector3>& points, const std::vector<float>& cumulative, float distance,
                          size_t& hint);
 
+  // Found by its transform (and by a target set on it); watched through the transform's object.
+  void Prefetch() const override {
+    TweenCore::Prefetch();
+    __builtin_prefetch(transform_);
+  }
+  bool MatchesTarget(const void* key) const override {
+    return key && (key == transform_ || TweenCore::MatchesTarget(key));
+  }
+
  protected:
   void Capture() override;
   void Apply(float eased, int increments) override;

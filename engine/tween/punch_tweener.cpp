@@ -12,8 +12,7 @@ namespace engine {
 PunchTweener::PunchTweener(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity)
     : transform_(&transform), punch_(punch), vibrato_(std::max(1, vibrato)), elasticity_(Mathf::Clamp01(elasticity)) {
   SetDuration(duration);
-  WatchTarget(transform.gameObject());
-  SetTarget(&transform);
+  Watch(transform.gameObject());
 }
 
 float PunchTweener::Shape(float t, int vibrato, float elasticity) {

@@ -15,6 +15,15 @@ class PunchTweener final : public TweenCore {
   // The punch's share at normalised time t: 0 at both ends, +1 near the first crest.
   static float Shape(float t, int vibrato, float elasticity);
 
+  // Found by its transform (and by a target set on it); watched through the transform's object.
+  void Prefetch() const override {
+    TweenCore::Prefetch();
+    __builtin_prefetch(transform_);
+  }
+  bool MatchesTarget(const void* key) const override {
+    return key && (key == transform_ || TweenCore::MatchesTarget(key));
+  }
+
  protected:
   void Capture() override;
   void Apply(float eased, int increments) override;

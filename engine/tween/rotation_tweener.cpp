@@ -1,5 +1,6 @@
 #include "engine/tween/rotation_tweener.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/game_object.h"
@@ -10,8 +11,7 @@ namespace engine {
 RotationTweener::RotationTweener(Transform& transform, Vector3 endEuler, float duration, RotateMode mode, bool local)
     : transform_(&transform), given_(endEuler), mode_(mode), local_(local) {
   SetDuration(duration);
-  WatchTarget(transform.gameObject());
-  SetTarget(&transform);
+  Watch(transform.gameObject());
 }
 
 Quaternion RotationTweener::Read() const { return local_ ? transform_->localRotation() : transform_->rotation(); }
@@ -31,7 +31,7 @@ void RotationTweener::Capture() {
   if (from_ == From::Current) {
     std::swap(startEuler_, endEuler_);
   } else if (from_ == From::Value) {
-    for (int i = 0; i < 3; ++i) startEuler_[i] = fromValue_[fromCount_ == 1 ? 0 : (i < fromCount_ ? i : 0)];
+    for (int i = 0; i < 3; ++i) startEuler_[i] = fromValue()[fromCount() == 1 ? 0 : (i < fromCount() ? i : 0)];
   }
   if (mode_ == RotateMode::Fast && from_ == From::None) {
     startRot_ = current;  // not rebuilt from Euler angles, which can lose a hair
@@ -50,7 +50,14 @@ void RotationTweener::Apply(float eased, int increments) {
     Write(Quaternion::SlerpUnclamped(startRot_, endRot_, eased));
     return;
   }
-  Write(Quaternion::Euler(startEuler_ + (endEuler_ - startEuler_) * (eased + static_cast<float>(increments))));
+  Vector3 e = startEuler_ + (endEuler_ - startEuler_) * (eased + static_cast<float>(increments));
+  if (e.x == 0 && e.y == 0) {
+    // A turn in the plane, the common case in 2D: one sine and cosine instead of three.
+    float h = e.z * Mathf::Deg2Rad * 0.5f;
+    Write(Quaternion{0, 0, std::sin(h), std::cos(h)});
+    return;
+  }
+  Write(Quaternion::Euler(e));
 }
 
 }  // namespace engine

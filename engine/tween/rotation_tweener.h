@@ -13,6 +13,15 @@ class RotationTweener final : public TweenCore {
  public:
   RotationTweener(Transform& transform, Vector3 endEuler, float duration, RotateMode mode, bool local);
 
+  // Found by its transform (and by a target set on it); watched through the transform's object.
+  void Prefetch() const override {
+    TweenCore::Prefetch();
+    __builtin_prefetch(transform_);
+  }
+  bool MatchesTarget(const void* key) const override {
+    return key && (key == transform_ || TweenCore::MatchesTarget(key));
+  }
+
  protected:
   void Capture() override;
   void Apply(float eased, int increments) override;

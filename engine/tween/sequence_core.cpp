@@ -95,11 +95,22 @@ void SequenceCore::Capture() {
 }
 
 void SequenceCore::Rewind() {
-  for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
-    if (it->tween && it->tween->started()) it->tween->Rewind();
+  if (stopped_) return;
+  if (!TargetAlive()) {
+    stopped_ = true;
+    return;
+  }
+  RewindSteps();
   playhead_ = -1;
   shownCycle_ = -1;
-  TweenCore::Rewind();
+  atEnd_ = false;
+  cycle_ = 0;
+  elapsed_ = 0;
+}
+
+void SequenceCore::RewindSteps() {
+  for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
+    if (it->tween && it->tween->started()) it->tween->Rewind();
 }
 
 void SequenceCore::ApplyCycle(int cycle, float position, bool callbackSteps) {
@@ -116,10 +127,7 @@ void SequenceCore::ApplyCycle(int cycle, float position, bool callbackSteps) {
     if (backward) {
       if (playhead_ < length_) MovePlayhead(length_, false);
     } else {
-      if (playhead_ > 0) {
-        for (auto it = steps_.rbegin(); it != steps_.rend(); ++it)
-          if (it->tween && it->tween->started()) it->tween->Rewind();
-      }
+      if (playhead_ > 0) RewindSteps();
       playhead_ = -1;
     }
     shownCycle_ = cycle;

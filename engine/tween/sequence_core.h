@@ -47,6 +47,7 @@ class SequenceCore final : public TweenCore {
   bool Adopt(const std::shared_ptr<TweenCore>& tween);
   void Place(Step step);
   void MovePlayhead(double to, bool callbackSteps);
+  void RewindSteps();
 
   std::vector<Step> steps_;  // by start time, then in the order they were added
   double length_ = 0;

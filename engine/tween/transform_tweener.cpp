@@ -8,10 +8,9 @@ namespace engine {
 
 TransformTweener::TransformTweener(Transform& transform, TransformChannel channel, Vector3 end, uint8_t axes,
                                    float duration)
-    : transform_(&transform), channel_(channel), axes_(axes), given_(end), start_(end), end_(end) {
+    : start_(end), end_(end), transform_(&transform), channel_(channel), axes_(axes), given_(end) {
   SetDuration(duration);
-  WatchTarget(transform.gameObject());
-  SetTarget(&transform);  // found by its transform, watched through its object
+  Watch(transform.gameObject());
 }
 
 Vector3 TransformTweener::Read() const {
@@ -41,7 +40,7 @@ void TransformTweener::Capture() {
     std::swap(start_, end_);
   } else if (from_ == From::Value) {
     for (int i = 0; i < 3; ++i)
-      if (axes_ & (1 << i)) start_[i] = fromValue_[fromCount_ == 1 ? 0 : (i < fromCount_ ? i : 0)];
+      if (axes_ & (1 << i)) start_[i] = fromValue()[fromCount() == 1 ? 0 : (i < fromCount() ? i : 0)];
   }
 }
 

@@ -18,6 +18,15 @@ class TransformTweener final : public TweenCore {
 
   TransformTweener(Transform& transform, TransformChannel channel, Vector3 end, uint8_t axes, float duration);
 
+  // Found by its transform (and by a target set on it); watched through the transform's object.
+  void Prefetch() const override {
+    TweenCore::Prefetch();
+    __builtin_prefetch(transform_);
+  }
+  bool MatchesTarget(const void* key) const override {
+    return key && (key == transform_ || TweenCore::MatchesTarget(key));
+  }
+
  protected:
   void Capture() override;
   void Apply(float eased, int increments) override;
@@ -26,10 +35,11 @@ class TransformTweener final : public TweenCore {
   Vector3 Read() const;
   void Write(Vector3 v) const;
 
+  Vector3 start_, end_;
   Transform* transform_;
   TransformChannel channel_;
   uint8_t axes_;
-  Vector3 given_, start_, end_;
+  Vector3 given_;
 };
 
 }  // namespace engine

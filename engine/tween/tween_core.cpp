@@ -19,6 +19,34 @@ constexpr double kEpsilon = 1e-6;
 
 TweenCore::~TweenCore() = default;
 
+TweenCore::Extras& TweenCore::Extra() {
+  if (!extras_) extras_ = std::make_unique<Extras>();
+  return *extras_;
+}
+
+const TweenId& TweenCore::id() const {
+  static const TweenId kNone;
+  return extras_ ? extras_->id : kNone;
+}
+
+void TweenCore::SetOnUpdate(std::function<void()> fn) {
+  hasOnUpdate_ = static_cast<bool>(fn);
+  Extra().onUpdate = std::move(fn);
+}
+
+// Runs a callback that fires once at the top level (it may set a new one while it runs), or every time
+// for a tween inside a sequence.
+void TweenCore::RunOnce(std::function<void()> Extras::*which) {
+  if (!extras_ || !(extras_.get()->*which)) return;
+  if (parent_) {
+    Run(extras_.get()->*which);
+    return;
+  }
+  std::function<void()> fn = std::move(extras_.get()->*which);
+  extras_.get()->*which = nullptr;
+  Run(fn);
+}
+
 void TweenCore::SetDelay(float seconds) {
   if (begun_) {
     Log::Warning("Tween delay set after the tween began; ignored");
@@ -60,14 +88,21 @@ void TweenCore::SetFromValue(const float* v, int count) {
     return;
   }
   from_ = From::Value;
-  fromCount_ = std::clamp(count, 0, 4);
-  for (int i = 0; i < fromCount_; ++i) fromValue_[i] = v[i];
+  Extras& x = Extra();
+  x.fromCount = std::clamp(count, 0, 4);
+  for (int i = 0; i < x.fromCount; ++i) x.fromValue[i] = v[i];
 }
 
 void TweenCore::WatchTarget(Object* object) {
-  watched_.Reset(object);
-  watching_ = object != nullptr;
-  target_ = object;
+  Watch(object);
+  Extra().target = object;
+}
+
+void TweenCore::Watch(Object* object) {
+  if (object)
+    watched_ = object->lifeCell();
+  else
+    watched_.reset();
 }
 
 double TweenCore::SpanLength() const {
@@ -80,15 +115,17 @@ bool TweenCore::Ended() const {
   return false;
 }
 
-void TweenCore::RemoveWaiter(TweenAwaiter* w) { std::erase(waiters_, w); }
+void TweenCore::RemoveWaiter(TweenAwaiter* w) {
+  if (extras_) std::erase(extras_->waiters, w);
+}
 
 void TweenCore::WakeWaiters() {
   // Inside the tween phase the waiting routines go on at once, in the frame the tween ends; elsewhere
   // the next routine pass picks them up.
-  if (!TweenManager::InUpdate()) return;
-  while (!waiters_.empty()) {
-    TweenAwaiter* w = waiters_.back();
-    waiters_.pop_back();
+  if (!extras_ || extras_->waiters.empty() || !TweenManager::InUpdate()) return;
+  while (extras_ && !extras_->waiters.empty()) {
+    TweenAwaiter* w = extras_->waiters.back();
+    extras_->waiters.pop_back();
     w->ResumeNow();
   }
 }
@@ -120,17 +157,19 @@ bool TweenCore::StartIfNeeded() {
   if (started_) return true;
   started_ = true;
   Capture();
-  if (parent_) {
-    Run(onStart_);
-  } else {
-    auto fn = std::move(onStart_);  // runs once; the callback may set a new one
-    onStart_ = nullptr;
-    Run(fn);
-  }
+  RunOnce(&Extras::onStart);
   return !Halted();
 }
 
 bool TweenCore::Goto(double time, bool callbackSteps) {
+  if (!TargetAlive()) {
+    stopped_ = true;
+    return false;
+  }
+  return GotoLive(time, callbackSteps);
+}
+
+bool TweenCore::GotoLive(double time, bool callbackSteps) {
   elapsed_ = time;
   if (time + kEpsilon < delay_) {
     if (started_) ApplyCycle(0, 0.0f, false);  // a sequence moved back into the delay
@@ -138,11 +177,7 @@ bool TweenCore::Goto(double time, bool callbackSteps) {
     cycle_ = 0;
     return false;
   }
-  if (!TargetAlive()) {
-    stopped_ = true;
-    return false;
-  }
-  if (!StartIfNeeded()) return false;
+  if (!started_ && !StartIfNeeded()) return false;
 
   const double length = CycleDuration();
   const double t = time - delay_;
@@ -159,33 +194,34 @@ bool TweenCore::Goto(double time, bool callbackSteps) {
     position = 1.0f;
   } else {
     done = false;
-    double cycles = std::floor((t + kEpsilon) / length);
-    cycle = static_cast<int>(std::max(0.0, cycles));
-    position = static_cast<float>(std::clamp((t - cycle * length) / length, 0.0, 1.0));
+    const double cycles = t / length;  // the one division of the hot path
+    cycle = cycles + kEpsilon >= 1 ? static_cast<int>(cycles + kEpsilon) : 0;
+    position = static_cast<float>(std::clamp(cycles - cycle, 0.0, 1.0));
   }
   cycle_ = cycle;
   ApplyCycle(cycle, position, callbackSteps);
   if (Halted()) return false;
-  Run(onUpdate_);
-  if (Halted()) return false;
+  if (hasOnUpdate_) {
+    Run(extras_->onUpdate);
+    if (Halted()) return false;
+  }
   if (!done) {
     atEnd_ = false;
     return false;
   }
   if (atEnd_) return true;
   atEnd_ = true;
-  if (parent_) {
-    Run(onComplete_);
-  } else {
-    finished_ = true;
-    auto fn = std::move(onComplete_);
-    onComplete_ = nullptr;
-    Run(fn);
-  }
+  if (!parent_) finished_ = true;
+  RunOnce(&Extras::onComplete);
   return true;
 }
 
 void TweenCore::Rewind() {
+  if (stopped_) return;
+  if (!TargetAlive()) {
+    stopped_ = true;
+    return;
+  }
   if (started_) ApplyCycle(0, 0.0f, false);
   atEnd_ = false;
   cycle_ = 0;
@@ -198,7 +234,7 @@ bool TweenCore::Advance(float dt) {
   begun_ = true;
   bool done = false;
   if (TargetAlive())
-    done = Goto(elapsed_ + dt, true);
+    done = GotoLive(elapsed_ + dt, true);
   else
     stopped_ = true;  // its object was destroyed
   if (done || finished_ || stopped_) {
@@ -227,9 +263,7 @@ void TweenCore::Complete() {
   if (Halted()) return;
   atEnd_ = true;
   finished_ = true;
-  auto fn = std::move(onComplete_);
-  onComplete_ = nullptr;
-  Run(fn);
+  RunOnce(&Extras::onComplete);
   WakeWaiters();
 }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/object.h"
@@ -43,19 +44,19 @@ class TweenCore {
   void SetRelative(bool relative);
   void SetFromCurrent();                       // run from the end value back to the value at start
   void SetFromValue(const float* v, int count);  // run from this value to the end value
-  void SetId(TweenId id) { id_ = std::move(id); }
-  void SetTarget(const void* key) { target_ = key; }
+  void SetId(TweenId id) { Extra().id = std::move(id); }
+  void SetTarget(const void* key) { Extra().target = key; }
   // A target that is a world object is watched: once it is destroyed the tween stops quietly.
   void WatchTarget(Object* object);
   void SetIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
-  void SetOnStart(std::function<void()> fn) { onStart_ = std::move(fn); }
-  void SetOnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); }
-  void SetOnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); }
+  void SetOnStart(std::function<void()> fn) { Extra().onStart = std::move(fn); }
+  void SetOnUpdate(std::function<void()> fn);
+  void SetOnComplete(std::function<void()> fn) { Extra().onComplete = std::move(fn); }
   void SetPaused(bool paused) { paused_ = paused; }
 
-  const TweenId& id() const { return id_; }
-  const void* target() const { return target_; }
-  virtual bool MatchesTarget(const void* key) const { return key && target_ == key; }
+  const TweenId& id() const;
+  const void* target() const { return extras_ ? extras_->target : nullptr; }
+  virtual bool MatchesTarget(const void* key) const { return key && target() == key; }
   bool ignoresTimeScale() const { return ignoreTimeScale_; }
   float duration() const { return duration_; }
   float delay() const { return delay_; }
@@ -68,6 +69,10 @@ class TweenCore {
   bool started() const { return started_; }
   // Finished, killed or stopped, or inside a sequence that is.
   bool Ended() const;
+  // Asks the memory system for what the next Advance will read beyond the tween itself.
+  virtual void Prefetch() const {
+    if (watched_) __builtin_prefetch(watched_.get());
+  }
   bool ended() const { return finished_ || stopped_; }
   virtual bool IsSequence() const { return false; }
 
@@ -84,7 +89,7 @@ class TweenCore {
   // Nested: back to the start values, ready to run again (a restarting sequence).
   virtual void Rewind();
 
-  void AddWaiter(TweenAwaiter* w) { waiters_.push_back(w); }
+  void AddWaiter(TweenAwaiter* w) { Extra().waiters.push_back(w); }
   void RemoveWaiter(TweenAwaiter* w);
 
  protected:
@@ -97,47 +102,64 @@ class TweenCore {
   // Shows the eased progress; `increments` is the number of whole cycles to add (incremental loops).
   virtual void Apply(float eased, int increments) = 0;
   virtual double CycleDuration() const { return duration_; }
-  virtual bool TargetAlive() const { return !watching_ || watched_.alive(); }
+  virtual bool TargetAlive() const { return !watched_ || watched_->object; }
+  // Watches a world object without making it the target (transform tweens answer for their transform).
+  void Watch(Object* object);
 
   float Eased(float position) const;
   // Runs a callback; an exception is logged and the tween goes on.
   static void Run(const std::function<void()>& fn);
-  bool Halted() const { return Ended(); }
+  bool Halted() const { return parent_ ? Ended() : finished_ || stopped_; }
 
-  enum class From : uint8_t { None, Current, Value };
-  From from_ = From::None;
-  float fromValue_[4] = {};
-  int fromCount_ = 0;
-  bool relative_ = false;
-
-  Ease ease_ = Easing::kDefault;
-  float overshoot_ = Easing::kDefaultOvershoot;
-  float period_ = 0;
-  LoopType loopType_ = LoopType::Restart;
-
- private:
-  void WakeWaiters();
-  bool StartIfNeeded();
-
+  // Fields read every frame come first, so that a running tween touches as few cache lines as it can.
+  double elapsed_ = 0;  // since the first update, delay included
   float duration_ = 0;
   float delay_ = 0;
+  float overshoot_ = Easing::kDefaultOvershoot;
+  float period_ = 0;
   int loops_ = 1;
+  int cycle_ = 0;
+  Ease ease_ = Easing::kDefault;
+  LoopType loopType_ = LoopType::Restart;
+  enum class From : uint8_t { None, Current, Value };
+  From from_ = From::None;
+  bool relative_ = false;
+
+ private:
+  // What only set-up, callbacks and the controls need; made on first use.
+  struct Extras {
+    TweenId id;
+    const void* target = nullptr;
+    std::function<void()> onStart, onComplete, onUpdate;
+    std::vector<TweenAwaiter*> waiters;
+    float fromValue[4] = {};
+    int fromCount = 0;
+  };
+  Extras& Extra();
+  void WakeWaiters();
+  bool StartIfNeeded();
+  bool GotoLive(double time, bool callbackSteps);
+  void RunOnce(std::function<void()> Extras::*which);
+
   bool ignoreTimeScale_ = false;
-  bool watching_ = false;
   bool paused_ = false;
   bool begun_ = false;     // had its first update
   bool started_ = false;   // delay over, start values captured
   bool atEnd_ = false;     // shown at the end of its last loop
   bool finished_ = false;  // top level: completed
   bool stopped_ = false;   // killed, or its target died
-  int cycle_ = 0;
-  double elapsed_ = 0;  // since the first update, delay included
+  bool hasOnUpdate_ = false;
   TweenCore* parent_ = nullptr;
-  const void* target_ = nullptr;
-  Ref<Object> watched_;
-  TweenId id_;
-  std::function<void()> onStart_, onUpdate_, onComplete_;
-  std::vector<TweenAwaiter*> waiters_;
+  std::shared_ptr<LifeCell> watched_;  // the world object's life cell: 16 bytes on the hot cache line
+  std::unique_ptr<Extras> extras_;
+
+ protected:
+  // The value From(value) gave, for Capture.
+  const float* fromValue() const { return extras_ ? extras_->fromValue : kNoValue; }
+  int fromCount() const { return extras_ ? extras_->fromCount : 0; }
+
+ private:
+  static constexpr float kNoValue[4] = {};
 };
 
 }  // namespace engine

@@ -40,7 +40,15 @@ void TweenManager::Update(float dt, float unscaledDt) {
   bool anyEnded = false;
   // Tweens made by callbacks during this pass join the list and begin at the next update.
   const size_t n = active_.size();
+  constexpr size_t kAhead = 6;  // tweens live all over the heap: ask for the next ones early
   for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) {
+      const char* next = reinterpret_cast<const char*>(active_[i + kAhead].get());
+      __builtin_prefetch(next);
+      __builtin_prefetch(next + 64);
+      __builtin_prefetch(next + 128);
+    }
+    if (i + kAhead / 2 < n) active_[i + kAhead / 2]->Prefetch();
     TweenCore* t = active_[i].get();
     if (t->parent() || t->ended()) {
       anyEnded = true;

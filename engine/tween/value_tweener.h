@@ -15,13 +15,12 @@ template <class T>
 class ValueTweener final : public TweenCore {
  public:
   ValueTweener(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
-      : getter_(std::move(getter)), setter_(std::move(setter)), given_(end), start_(end), end_(end) {
+      : start_(end), end_(end), setter_(std::move(setter)), getter_(std::move(getter)), given_(end) {
     SetDuration(duration);
+    if (!getter_ || !setter_) Kill();  // nothing to read or write: ends at once, quietly
   }
 
  protected:
-  bool TargetAlive() const override { return getter_ && setter_ && TweenCore::TargetAlive(); }
-
   void Capture() override {
     T current = getter_();
     end_ = relative_ ? current + given_ : given_;
@@ -40,30 +39,31 @@ class ValueTweener final : public TweenCore {
  private:
   T FromValue(T current) const;
 
-  std::function<T()> getter_;
+  T start_, end_;
   std::function<void(T)> setter_;
-  T given_, start_, end_;
+  std::function<T()> getter_;
+  T given_;
 };
 
 template <>
 inline float ValueTweener<float>::FromValue(float current) const {
-  return fromCount_ > 0 ? fromValue_[0] : current;
+  return fromCount() > 0 ? fromValue()[0] : current;
 }
 
 // One number counts for every axis.
 template <>
 inline Vector3 ValueTweener<Vector3>::FromValue(Vector3 current) const {
-  if (fromCount_ == 1) return {fromValue_[0], fromValue_[0], fromValue_[0]};
-  for (int i = 0; i < fromCount_ && i < 3; ++i) current[i] = fromValue_[i];
+  if (fromCount() == 1) return {fromValue()[0], fromValue()[0], fromValue()[0]};
+  for (int i = 0; i < fromCount() && i < 3; ++i) current[i] = fromValue()[i];
   return current;
 }
 
 // One number is the alpha; the colour stays as it is.
 template <>
 inline Color ValueTweener<Color>::FromValue(Color current) const {
-  if (fromCount_ == 1) return current.WithAlpha(fromValue_[0]);
+  if (fromCount() == 1) return current.WithAlpha(fromValue()[0]);
   float* c[4] = {&current.r, &current.g, &current.b, &current.a};
-  for (int i = 0; i < fromCount_; ++i) *c[i] = fromValue_[i];
+  for (int i = 0; i < fromCount(); ++i) *c[i] = fromValue()[i];
   return current;
 }
 
