@@ -69,12 +69,12 @@ class TweenCore {
   bool started() const { return started_; }
   // Finished, killed or stopped, or inside a sequence that is.
   bool Ended() const;
+  bool ended() const { return finished_ || stopped_; }
+  virtual bool IsSequence() const { return false; }
   // Asks the memory system for what the next Advance will read beyond the tween itself.
   virtual void Prefetch() const {
     if (watched_) __builtin_prefetch(watched_.get());
   }
-  bool ended() const { return finished_ || stopped_; }
-  virtual bool IsSequence() const { return false; }
 
   // Top level: moves on by `dt` seconds; true once the tween has ended (then the manager drops it).
   bool Advance(float dt);

@@ -1,6 +1,10 @@
 #include "engine/tween/tween_manager.h"
 
+#include <exception>
+#include <string>
+
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/tween/tween_core.h"
 
 namespace engine {
@@ -54,7 +58,14 @@ void TweenManager::Update(float dt, float unscaledDt) {
       anyEnded = true;
       continue;
     }
-    if (t->Advance(t->ignoresTimeScale() ? unscaledDt : dt)) anyEnded = true;
+    try {
+      if (t->Advance(t->ignoresTimeScale() ? unscaledDt : dt)) anyEnded = true;
+    } catch (const std::exception& ex) {
+      // A getter or setter that throws stops its own tween, not the tween phase.
+      Log::Exception(std::string("Exception in tween; it is stopped: ") + ex.what());
+      t->Kill();
+      anyEnded = true;
+    }
   }
   updating_ = false;
   if (anyEnded) Compact();

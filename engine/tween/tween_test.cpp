@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/math/mathf.h"
 #include "engine/test_support.h"
 #include "engine/time.h"
@@ -296,6 +298,17 @@ TEST_F(TweenTest, ATweenWhoseTargetDiedStopsQuietly) {
   EXPECT_FALSE(move.IsActive());
   EXPECT_FALSE(fade.IsActive());
   EXPECT_EQ(TweenManager::ActiveCount(), 0);
+}
+
+TEST_F(TweenTest, ATweenWhoseSetterThrowsStopsAloneAndTheOthersRunOn) {
+  LogCapture capture;
+  float value = 0;
+  Tween bad = Tween::To([] { return 0.0f; }, [](float) { throw std::runtime_error("no such bar"); }, 1.0f, 1);
+  Tween good = Tween::To([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f);
+  Step(30);
+  EXPECT_FALSE(bad.IsActive());
+  EXPECT_FLOAT_EQ(value, 1);
+  EXPECT_EQ(capture.Messages(LogType::Exception), (Log_{"Exception in tween; it is stopped: no such bar"}));
 }
 
 }  // namespace
