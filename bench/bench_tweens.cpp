@@ -20,13 +20,14 @@ std::atomic<long> allocations{0};
 
 }  // namespace
 
-void* operator new(std::size_t size) {
+// Counting every allocation of the process; kept out of line so the compiler pairs it with delete only.
+__attribute__((noinline)) void* operator new(std::size_t size) {
   allocations.fetch_add(1, std::memory_order_relaxed);
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
+__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -48,15 +49,13 @@ void BM_Frame10kTweens(benchmark::State& state) {
     Tween::To([v] { return *v; }, [v](float x) { *v = x; }, 1.0f, d).SetEase(Ease::OutElastic, 0.8f, 0.4375f).SetLoops(-1);
   }
   for (int i = 0; i < 3; ++i) e.Step(1.0f / 60);  // every tween has begun
+  // Allocations of 100 running frames, counted apart from the timing loop and its bookkeeping.
   long before = allocations.load();
-  long frames = 0;
-  for (auto _ : state) {
-    e.Step(1.0f / 60);
-    ++frames;
-  }
+  for (int i = 0; i < 100; ++i) e.Step(1.0f / 60);
+  double allocsPerFrame = static_cast<double>(allocations.load() - before) / 100.0;
+  for (auto _ : state) e.Step(1.0f / 60);
   state.counters["tweens"] = kTweens;
-  state.counters["allocs_per_frame"] =
-      frames ? static_cast<double>(allocations.load() - before) / static_cast<double>(frames) : 0.0;
+  state.counters["allocs_per_frame"] = allocsPerFrame;
   benchmark::DoNotOptimize(values.data());
   Engine::Reset();
 }

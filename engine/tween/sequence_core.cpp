@@ -48,7 +48,7 @@ bool SequenceCore::Adopt(const std::shared_ptr<TweenCore>& tween) {
 void SequenceCore::Place(Step step) {
   auto at = std::upper_bound(steps_.begin(), steps_.end(), step.start,
                              [](double t, const Step& s) { return t < s.start; });
-  length_ = std::max(length_, step.start + step.length);
+  Lengthen(step.start + step.length);
   steps_.insert(at, std::move(step));
 }
 
@@ -66,7 +66,7 @@ bool SequenceCore::Insert(double at, const std::shared_ptr<TweenCore>& tween) {
 
 bool SequenceCore::AppendInterval(double seconds) {
   if (!CanChange("AppendInterval")) return false;
-  length_ += std::max(0.0, seconds);
+  Lengthen(length_ + std::max(0.0, seconds));
   return true;
 }
 
@@ -86,11 +86,16 @@ bool SequenceCore::MatchesTarget(const void* key) const {
   return false;
 }
 
+void SequenceCore::Lengthen(double end) {
+  length_ = std::max(length_, end);
+  SetDuration(static_cast<float>(length_));
+}
+
 void SequenceCore::Capture() {
   for (Step& s : steps_)
     if (s.tween) {
       s.length = s.tween->SpanLength();
-      length_ = std::max(length_, s.start + s.length);
+      Lengthen(s.start + s.length);
     }
 }
 
@@ -143,7 +148,8 @@ void SequenceCore::MovePlayhead(double to, bool callbackSteps) {
     for (size_t i = 0; i < steps_.size(); ++i) {
       Step& s = steps_[i];
       if (!s.tween) {
-        if (callbackSteps && from < s.start && s.start <= to + kEpsilon) {
+        // Passed in this move, with the same tolerance on both sides so that none runs twice.
+        if (callbackSteps && from + kEpsilon < s.start && s.start <= to + kEpsilon) {
           Run(s.callback);
           if (Halted()) return;
         }

@@ -34,7 +34,6 @@ class SequenceCore final : public TweenCore {
   void Capture() override;
   void ApplyCycle(int cycle, float position, bool callbackSteps) override;
   void Apply(float, int) override {}
-  double CycleDuration() const override { return length_; }
 
  private:
   struct Step {
@@ -48,6 +47,7 @@ class SequenceCore final : public TweenCore {
   void Place(Step step);
   void MovePlayhead(double to, bool callbackSteps);
   void RewindSteps();
+  void Lengthen(double end);
 
   std::vector<Step> steps_;  // by start time, then in the order they were added
   double length_ = 0;

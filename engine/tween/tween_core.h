@@ -1,8 +1,7 @@
 #pragma once
-// What every tween and sequence shares: options (delay, loops, ease, id, target, callbacks) and the
-// playhead that turns elapsed time into a loop cycle and a position in it. Subclasses say what a position
-// does to their target. Top-level tweens are owned by the tween manager, nested ones by their sequence;
-// handles watch them weakly.
+// What every tween and sequence shares: its options and the playhead that turns elapsed time into a loop
+// cycle and a position, which subclasses apply to their targets. Owned by the tween manager (top level)
+// or by a sequence (nested); handles watch it weakly.
 
 #include <cstdint>
 #include <functional>
@@ -101,7 +100,8 @@ class TweenCore {
   virtual void ApplyCycle(int cycle, float position, bool callbackSteps);
   // Shows the eased progress; `increments` is the number of whole cycles to add (incremental loops).
   virtual void Apply(float eased, int increments) = 0;
-  virtual double CycleDuration() const { return duration_; }
+  // One loop (a sequence keeps its timeline's length here).
+  double CycleDuration() const { return duration_; }
   virtual bool TargetAlive() const { return !watched_ || watched_->object; }
   // Watches a world object without making it the target (transform tweens answer for their transform).
   void Watch(Object* object);
