@@ -206,6 +206,7 @@ void EventSystem::Process() {
     return;
   }
   if (held && s.pressed) {
+    SendEnterExit(data, hit);
     Hold(data, pos);
     return;
   }

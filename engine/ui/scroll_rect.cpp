@@ -85,7 +85,7 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = {}; 
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   dragging_ = true;
-  lastDragPosition_ = data.position;
+  lastDragPosition_ = data.pressPosition;  // the content stays under the finger from the press on
   velocity_ = {};
 }
 
