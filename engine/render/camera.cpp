@@ -72,7 +72,7 @@ CameraView Camera::View() const {
   const Transform& t = transform();
   v.position = t.position();
   v.rotation = t.rotation();
-  v.inverseRotation = Quaternion::Inverse(v.rotation);
+  v.UpdateMatrix();
   v.orthographic = orthographic_;
   v.window = OrthographicWindow();
   v.tanHalfFov = std::tan(fieldOfView_ * 0.5f * Mathf::Deg2Rad);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/log.h"
+#include "engine/render/camera_anchor.h"
 #include "engine/render/screen.h"
 #include "engine/render/toolkit_camera.h"
 #include "engine/test_support.h"
@@ -147,6 +148,38 @@ TEST_F(CameraTest, MainCameraIsTheFirstEnabledOneTaggedMainCamera) {
   EXPECT_EQ(Camera::allCameras()[0], untagged);
   Object::DestroyImmediate(untagged->gameObject());
   EXPECT_EQ(Camera::allCamerasCount(), 0);
+}
+
+TEST_F(CameraTest, AnchorsHoldTheirObjectAtAPointOfTheCamerasView) {
+  struct Case {
+    AnchorPoint point;
+    Vector2 offsetPixels;
+    Vector3 expected;
+  };
+  const Case cases[] = {
+      {AnchorPoint::LowerLeft, {}, {-6.6667f + 1, -10 + 2, 3}},
+      {AnchorPoint::LowerCenter, {0, 48}, {1, -7, 3}},
+      {AnchorPoint::MiddleRight, {}, {6.6667f + 1, 2, 3}},
+      {AnchorPoint::UpperRight, {-48, -96}, {6.6667f, 10, 3}},
+  };
+  GameObject* camGo = GameObject::Create("Cam");
+  camGo->transform().SetPosition({1, 2, -10});
+  camGo->AddComponent<ToolkitCamera>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.point));
+    GameObject* go = GameObject::Create("Anchor", camGo);
+    go->transform().SetLocalPosition({0, 0, 13});  // the anchor keeps its depth
+    auto* anchor = go->AddComponent<CameraAnchor>(c.point);
+    anchor->SetOffsetPixels(c.offsetPixels);
+    anchor->UpdateAnchor();
+    ExpectNear(go->transform().position(), c.expected);
+  }
+  // It follows the screen once the frame's updates have run.
+  GameObject* follower = GameObject::Create("Follower", camGo);
+  follower->AddComponent<CameraAnchor>(AnchorPoint::UpperCenter);
+  Screen::SetResolution(640, 1136);
+  Step();
+  EXPECT_NEAR(follower->transform().position().y, 2 + 1136.0f / 48 / 2, 1e-3);
 }
 
 }  // namespace

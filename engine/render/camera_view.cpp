@@ -5,6 +5,11 @@
 
 namespace engine {
 
+void CameraView::UpdateMatrix() {
+  inverseRotation = Quaternion::Inverse(rotation);
+  worldToCamera = Matrix4x4::TRS(Vector3::zero(), inverseRotation, Vector3::one()) * Matrix4x4::Translate(-position);
+}
+
 Vector3 CameraView::WorldToViewport(Vector3 world) const {
   Vector3 c = WorldToCamera(world);
   if (orthographic) {
@@ -46,14 +51,11 @@ float CameraView::PixelsPerUnit() const {
 }
 
 bool CameraView::Sees(const Bounds& world) const {
-  Vector3 mn = world.min(), mx = world.max();
-  Vector3 lo{1e30f, 1e30f, 1e30f}, hi{-1e30f, -1e30f, -1e30f};
-  for (int i = 0; i < 8; ++i) {
-    Vector3 corner{(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z};
-    Vector3 c = WorldToCamera(corner);
-    lo = Vector3::Min(lo, c);
-    hi = Vector3::Max(hi, c);
-  }
+  // The box in camera space, by its centre and the absolute matrix on its extents.
+  Vector3 c = WorldToCamera(world.center), e = world.extents, h;
+  const auto& m = worldToCamera.m;
+  for (int i = 0; i < 3; ++i) h[i] = std::fabs(m[i][0]) * e.x + std::fabs(m[i][1]) * e.y + std::fabs(m[i][2]) * e.z;
+  Vector3 lo = c - h, hi = c + h;
   if (hi.z < nearClip || lo.z > farClip) return false;
   if (orthographic)
     return hi.x >= window.xMin() && lo.x <= window.xMax() && hi.y >= window.yMin() && lo.y <= window.yMax();

@@ -3,6 +3,7 @@
 // viewport and screen space. Screen points are pixels with the origin at the bottom left, y up;
 // z of a screen or viewport point is the distance in front of the camera along its view axis.
 
+#include "engine/math/matrix4x4.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/ray.h"
 #include "engine/math/rect.h"
@@ -21,8 +22,11 @@ struct CameraView {
   float nearClip = 0.3f;
   float farClip = 1000;
   Rect pixelRect{};        // where on the screen the view lands
+  Matrix4x4 worldToCamera; // from position and rotation, by UpdateMatrix()
 
-  Vector3 WorldToCamera(Vector3 world) const { return inverseRotation * (world - position); }
+  // Call after setting position and rotation.
+  void UpdateMatrix();
+  Vector3 WorldToCamera(Vector3 world) const { return worldToCamera.MultiplyPoint3x4(world); }
   Vector3 CameraToWorld(Vector3 local) const { return position + rotation * local; }
   Vector3 WorldToViewport(Vector3 world) const;
   Vector3 ViewportToWorld(Vector3 viewport) const;

@@ -69,6 +69,14 @@ void DrawListBackend::BuildCameras(DrawList& list) {
     return a.second < b.second;
   });
 
+  placed_.clear();
+  if (!cameras_.empty())
+    for (Renderer* r : Renderer::All()) {
+      Placed p{r, r->transform().localToWorldMatrix(), {}, 1u << r->gameObject()->layer(), r->sortingOrder(),
+               r->gameObject()->GetInstanceID()};
+      if (r->WorldBounds(p.localToWorld, p.bounds)) placed_.push_back(p);
+    }
+
   for (size_t ci = 0; ci < cameras_.size(); ++ci) {
     Camera* cam = cameras_[ci].first;
     CameraView view = cam->View();
@@ -84,14 +92,9 @@ void DrawListBackend::BuildCameras(DrawList& list) {
 
     visible_.clear();
     unsigned mask = cam->cullingMask();
-    for (Renderer* r : Renderer::All()) {
-      GameObject* go = r->gameObject();
-      if (!(mask & (1u << go->layer()))) continue;
-      Matrix4x4 m = r->transform().localToWorldMatrix();
-      Bounds b;
-      if (!r->WorldBounds(m, b) || !view.Sees(b)) continue;
-      visible_.push_back({r, m, view.WorldToCamera(m.GetPosition()).z, r->sortingOrder(), go->GetInstanceID()});
-    }
+    for (const Placed& p : placed_)
+      if ((mask & p.layerBit) && view.Sees(p.bounds))
+        visible_.push_back({&p, view.WorldToCamera(p.localToWorld.GetPosition()).z, p.order, p.id});
     // Farther first, so nearer ones land on top; then higher sorting orders on top.
     std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
       if (a.depth != b.depth) return a.depth > b.depth;
@@ -99,9 +102,10 @@ void DrawListBackend::BuildCameras(DrawList& list) {
       return a.id < b.id;
     });
     for (const Visible& v : visible_) {
-      RenderContext ctx{list, view, static_cast<int>(ci), screenHeight, v.localToWorld, v.depth, v.order, v.id,
-                        list.Store(v.renderer->gameObject()->name())};
-      v.renderer->Draw(ctx);
+      const Placed& p = *v.placed;
+      RenderContext ctx{list, view, static_cast<int>(ci), screenHeight, p.localToWorld, v.depth, p.order, p.id,
+                        list.Store(p.renderer->gameObject()->name())};
+      p.renderer->Draw(ctx);
     }
   }
 }

@@ -41,9 +41,17 @@ class DrawListBackend : public RenderBackend {
   virtual void Present(const DrawList& /*frame*/) {}
 
  private:
-  struct Visible {
+  // A renderer as placed this frame, worked out once for all cameras.
+  struct Placed {
     Renderer* renderer;
     Matrix4x4 localToWorld;
+    Bounds bounds;
+    unsigned layerBit;
+    int order;
+    int id;
+  };
+  struct Visible {
+    const Placed* placed;
     float depth;
     int order;
     int id;
@@ -52,6 +60,7 @@ class DrawListBackend : public RenderBackend {
 
   DrawList building_, last_, gui_;
   std::vector<std::pair<Camera*, int>> cameras_;
+  std::vector<Placed> placed_;
   std::vector<Visible> visible_;
   std::vector<size_t> guiOrder_;
   int frames_ = 0;

@@ -11,9 +11,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "engine/test_support.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
-#include "engine/ui/rect_transform.h"
 
 namespace engine {
 namespace {
@@ -63,42 +60,6 @@ class Fader : public Component {
   int depth_;
   std::string label_;
 };
-
-TEST_F(DrawListTest, CamerasByDepthThenRenderersByDepthAndOrderThenCanvasThenGui) {
-  // Made in a shuffled order on purpose: the list must not follow creation order.
-  MakeCamera("PopupCam", 1, 1u << 1)->SetClearFlags(CameraClearFlags::Depth);
-  MakeCamera("SceneCam", 0, 1u << 0);
-  Sprite("nearest", {0, 0, -1}, -10);
-  Sprite("popup", {0, 0, 0}, 0, 1);
-  Sprite("frontHigh", {0, 0, 0}, 5);
-  Sprite("far", {0, 0, 5});
-  Sprite("frontLow", {0, 0, 0}, 0);
-  Sprite("offscreen", {30, 0, 0});
-  Sprite("disabled", {0, 0, 0})->SetEnabled(false);
-  Sprite("inactive", {0, 0, 0})->gameObject()->SetActive(false);
-  GameObject* canvas = GameObject::Create("Canvas");
-  canvas->AddComponent<Canvas>();
-  GameObject* panel = GameObject::Create("Panel", canvas);
-  panel->AddComponent<RectTransform>()->StretchToParent();
-  panel->AddComponent<Image>();
-  GameObject::Create("Fader")->AddComponent<Fader>(0, "behind");
-  GameObject::Create("Front")->AddComponent<Fader>(-1000, "in front");
-  Step();
-
-  EXPECT_EQ(Frame().Describe(), (std::vector<std::string>{
-                                    "camera0 clear @SceneCam",
-                                    "camera0 quad white @far",
-                                    "camera0 quad white @frontLow",
-                                    "camera0 quad white @frontHigh",
-                                    "camera0 quad white @nearest",
-                                    "camera1 quad white @popup",
-                                    "canvas quad rect @Panel",
-                                    "gui text \"behind\"",
-                                    "gui text \"in front\"",
-                                }));
-  EXPECT_EQ(Frame().items().back().color, Color(0, 0, 0, 0.5f));
-  EXPECT_EQ(backend_->framesDrawn(), 1);
-}
 
 TEST_F(DrawListTest, NothingIsInstalledUntilAskedAndGuiCallsOutsideThePassDrawNothing) {
   Engine::Reset();

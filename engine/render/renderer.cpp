@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <cmath>
+
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
@@ -26,10 +28,12 @@ DrawItem& RenderContext::Add(DrawKind kind) const {
 }
 
 Bounds TransformBounds(const Matrix4x4& m, const Bounds& local) {
-  Vector3 mn = local.min(), mx = local.max();
-  Bounds out(m.MultiplyPoint3x4(mn), Vector3::zero());
-  for (int i = 1; i < 8; ++i)
-    out.Encapsulate(m.MultiplyPoint3x4({(i & 1) ? mx.x : mn.x, (i & 2) ? mx.y : mn.y, (i & 4) ? mx.z : mn.z}));
+  // Centre through the matrix, extents through its absolute values: the tight box around the turned box.
+  Bounds out;
+  out.center = m.MultiplyPoint3x4(local.center);
+  const Vector3& e = local.extents;
+  for (int i = 0; i < 3; ++i)
+    out.extents[i] = std::fabs(m.m[i][0]) * e.x + std::fabs(m.m[i][1]) * e.y + std::fabs(m.m[i][2]) * e.z;
   return out;
 }
 

@@ -59,7 +59,7 @@ const SpriteDrawing& SpriteCatalogue::Resolve(std::string_view name) {
   p.shape = SpriteShape::Placeholder;
   p.fill = Color(1, 0, 1, 1);
   p.accent = Color::black();
-  p.glyph = "?";
+  p.glyph.assign(1, '?');  // (assigning the literal trips a false -Wrestrict in GCC 12 at -O2)
   p.placeholder = true;
   return s.drawings.emplace(p.name, std::move(p)).first->second;
 }

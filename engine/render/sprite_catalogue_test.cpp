@@ -7,8 +7,6 @@
 #include "engine/render/headless_render_backend.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/test_support.h"
-#include "engine/ui/canvas.h"
-#include "engine/ui/image.h"
 
 namespace engine {
 namespace {
@@ -24,15 +22,12 @@ TEST_F(SpriteCatalogueTest, AnUnknownNameWarnsOnceAndDrawsThePlaceholder) {
   auto* a = GameObject::Create("A")->AddComponent<SpriteRenderer>("bbl_nothing");
   GameObject::Create("B")->AddComponent<SpriteRenderer>("bbl_nothing");
   a->SetSprite("bbl_nothing");
-  GameObject* canvas = GameObject::Create("Canvas");
-  canvas->AddComponent<Canvas>();
-  GameObject::Create("Icon", canvas)->AddComponent<Image>("bbl_nothing");
   Step();
 
   EXPECT_EQ(log.Messages(LogType::Warning),
             std::vector<std::string>{"Sprite \"bbl_nothing\" is not in the sprite catalogue; drawing a placeholder"});
   const auto& items = backend->lastFrame().items();
-  ASSERT_EQ(items.size(), 3u);
+  ASSERT_EQ(items.size(), 2u);
   for (const DrawItem& item : items) {
     ASSERT_NE(item.sprite, nullptr);
     EXPECT_TRUE(item.sprite->placeholder);

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "engine/component.h"
+#include "engine/ui/ui_behaviour.h"
 #include "engine/math/rect.h"
 #include "engine/ref.h"
 
@@ -16,9 +16,9 @@ class Camera;
 
 enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
-class Canvas : public Component {
+class Canvas : public UIBehaviour {
  public:
-  Canvas() = default;
+  Canvas() : UIBehaviour(UiPart::Canvas) {}
   ~Canvas() override;
   void OnEnable() override;
   void OnDisable() override;

@@ -3,13 +3,13 @@
 // a group that is not interactable makes the controls under it ignore the pointer (they still take
 // the hit, so nothing below gets it); one that does not block raycasts lets the pointer through.
 
-#include "engine/component.h"
+#include "engine/ui/ui_behaviour.h"
 
 namespace engine {
 
-class CanvasGroup : public Component {
+class CanvasGroup : public UIBehaviour {
  public:
-  CanvasGroup() = default;
+  CanvasGroup() : UIBehaviour(UiPart::CanvasGroup) {}
 
   float alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }

@@ -41,12 +41,6 @@ Scratch& S() {
   return s;
 }
 
-template <class T>
-T* Enabled(const GameObject& go) {
-  T* c = go.GetComponent<T>();
-  return c && c->enabled() ? c : nullptr;
-}
-
 Rect BoxOf(const std::array<Vector2, 4>& c) {
   Vector2 mn = c[0], mx = c[0];
   for (const Vector2& p : c) {
@@ -62,11 +56,54 @@ Rect Intersect(const Rect& a, const Rect& b) {
   return Rect::MinMaxRect(x0, y0, std::max(x0, x1), std::max(y0, y1));
 }
 
-void Visit(GameObject* go, const UiSpace& space, GroupState st, const Canvas* layer, const CanvasFrame* frame,
-           int rank, int& index) {
+// The canvas parts of one object, read in one pass (the first of each kind counts).
+struct Parts {
+  RectTransform* rect = nullptr;
+  Canvas* canvas = nullptr;
+  CanvasGroup* group = nullptr;
+  RectMask2D* mask = nullptr;
+  Graphic* graphic = nullptr;
+};
+
+Parts PartsOf(const GameObject& go) {
+  Parts p;
+  for (const auto& c : go.components()) {
+    auto* u = dynamic_cast<UIBehaviour*>(c.get());
+    if (!u) continue;
+    switch (u->uiPart()) {
+      case UiPart::RectTransform: if (!p.rect) p.rect = static_cast<RectTransform*>(u); break;
+      case UiPart::Canvas: if (!p.canvas) p.canvas = static_cast<Canvas*>(u); break;
+      case UiPart::CanvasGroup: if (!p.group) p.group = static_cast<CanvasGroup*>(u); break;
+      case UiPart::RectMask: if (!p.mask) p.mask = static_cast<RectMask2D*>(u); break;
+      case UiPart::Graphic: if (!p.graphic) p.graphic = static_cast<Graphic*>(u); break;
+    }
+  }
+  return p;
+}
+
+UiSpace SpaceWith(const UiSpace& parent, const RectTransform* rt, const GameObject& go) {
+  if (!rt) return parent;  // a plain object passes its parent's rectangle on
+  const Rect& pr = parent.rect;
+  Vector2 aMin{pr.x + pr.width * rt->anchorMin().x, pr.y + pr.height * rt->anchorMin().y};
+  Vector2 aMax{pr.x + pr.width * rt->anchorMax().x, pr.y + pr.height * rt->anchorMax().y};
+  Vector2 size = (aMax - aMin) + rt->sizeDelta();
+  Vector2 pivotPos = aMin + Vector2::Scale(aMax - aMin, rt->pivot()) + rt->anchoredPosition();
+  Vector3 ls = go.transform().localScale();
+  UiSpace s;
+  s.offset = parent.ToRoot(pivotPos);
+  s.scale = Vector2::Scale(parent.scale, {ls.x, ls.y});
+  s.rect = {-size.x * rt->pivot().x, -size.y * rt->pivot().y, size.x, size.y};
+  return s;
+}
+
+// `parent` is the parent's space; the root canvas's object is visited with its own space already made.
+void Visit(GameObject* go, const UiSpace& parentOrOwn, bool isRoot, GroupState st, const Canvas* layer,
+           const CanvasFrame* frame, int rank, int& index) {
   if (!go->activeInHierarchy()) return;
-  if (Canvas* c = go->GetComponent<Canvas>(); c && c->isActiveAndEnabled()) layer = c;
-  if (CanvasGroup* g = Enabled<CanvasGroup>(*go)) {
+  Parts parts = PartsOf(*go);
+  UiSpace space = isRoot ? parentOrOwn : SpaceWith(parentOrOwn, parts.rect, *go);
+  if (parts.canvas && parts.canvas->isActiveAndEnabled()) layer = parts.canvas;
+  if (CanvasGroup* g = parts.group; g && g->enabled()) {
     if (g->ignoreParentGroups()) {
       st.alpha = g->alpha();
       st.interactable = g->interactable();
@@ -77,32 +114,36 @@ void Visit(GameObject* go, const UiSpace& space, GroupState st, const Canvas* la
       st.blocks = st.blocks && g->blocksRaycasts();
     }
   }
-  std::array<Vector2, 4> corners;
-  CanvasLayout::Corners(space, *frame, corners);
-  Rect box = BoxOf(corners);
-  if (Enabled<RectMask2D>(*go)) {
-    st.clip = st.clipped ? Intersect(st.clip, box) : box;
-    st.clipped = true;
+  bool masks = parts.mask && parts.mask->enabled();
+  Graphic* gr = parts.graphic && parts.graphic->enabled() ? parts.graphic : nullptr;
+  if (masks || gr) {
+    std::array<Vector2, 4> corners;
+    CanvasLayout::Corners(space, *frame, corners);
+    Rect box = BoxOf(corners);
+    if (masks) {
+      st.clip = st.clipped ? Intersect(st.clip, box) : box;
+      st.clipped = true;
+    }
+    if (gr) {
+      UiElement& e = S().elements.emplace_back();
+      e.gameObject = go;
+      e.graphic = gr;
+      e.canvas = layer;
+      e.frame = frame;
+      e.sortingOrder = layer->sortingOrder();
+      e.space = space;
+      e.corners = corners;
+      e.screen = box;
+      e.alpha = st.alpha;
+      e.interactable = st.interactable;
+      e.blocksRaycasts = st.blocks;
+      e.clipped = st.clipped;
+      e.clip = st.clip;
+      e.rank = rank;
+      e.index = index++;
+    }
   }
-  if (Graphic* gr = Enabled<Graphic>(*go)) {
-    UiElement& e = S().elements.emplace_back();
-    e.gameObject = go;
-    e.graphic = gr;
-    e.canvas = layer;
-    e.frame = frame;
-    e.sortingOrder = layer->sortingOrder();
-    e.space = space;
-    e.corners = corners;
-    e.screen = box;
-    e.alpha = st.alpha;
-    e.interactable = st.interactable;
-    e.blocksRaycasts = st.blocks;
-    e.clipped = st.clipped;
-    e.clip = st.clip;
-    e.rank = rank;
-    e.index = index++;
-  }
-  for (GameObject* child : go->children()) Visit(child, CanvasLayout::ChildSpace(space, *child), st, layer, frame, rank, index);
+  for (GameObject* child : go->children()) Visit(child, space, false, st, layer, frame, rank, index);
 }
 
 }  // namespace
@@ -161,19 +202,7 @@ UiSpace CanvasLayout::RootSpace(const Canvas& root) {
 }
 
 UiSpace CanvasLayout::ChildSpace(const UiSpace& parent, const GameObject& child) {
-  const RectTransform* rt = child.GetComponent<RectTransform>();
-  if (!rt) return parent;  // a plain object passes its parent's rectangle on
-  const Rect& pr = parent.rect;
-  Vector2 aMin{pr.x + pr.width * rt->anchorMin().x, pr.y + pr.height * rt->anchorMin().y};
-  Vector2 aMax{pr.x + pr.width * rt->anchorMax().x, pr.y + pr.height * rt->anchorMax().y};
-  Vector2 size = (aMax - aMin) + rt->sizeDelta();
-  Vector2 pivotPos = aMin + Vector2::Scale(aMax - aMin, rt->pivot()) + rt->anchoredPosition();
-  Vector3 ls = child.transform().localScale();
-  UiSpace s;
-  s.offset = parent.ToRoot(pivotPos);
-  s.scale = Vector2::Scale(parent.scale, {ls.x, ls.y});
-  s.rect = {-size.x * rt->pivot().x, -size.y * rt->pivot().y, size.x, size.y};
-  return s;
+  return SpaceWith(parent, child.GetComponent<RectTransform>(), child);
 }
 
 bool CanvasLayout::SpaceOf(const GameObject& go, UiSpace& space, CanvasFrame& frame) {
@@ -213,14 +242,17 @@ const std::vector<UiElement>& CanvasLayout::Collect() {
   int index = 0;
   for (size_t i = 0; i < s.roots.size(); ++i) {
     Canvas* root = s.roots[i].first;
-    Visit(root->gameObject(), RootSpace(*root), GroupState{}, root, &s.frames[i], ModeRank(root->renderMode()), index);
+    Visit(root->gameObject(), RootSpace(*root), true, GroupState{}, root, &s.frames[i], ModeRank(root->renderMode()),
+          index);
   }
   // Layers by render mode and sorting order; the walk order inside a layer and between equal layers.
-  std::sort(s.elements.begin(), s.elements.end(), [](const UiElement& a, const UiElement& b) {
+  auto before = [](const UiElement& a, const UiElement& b) {
     if (a.rank != b.rank) return a.rank < b.rank;
     if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
     return a.index < b.index;
-  });
+  };
+  if (!std::is_sorted(s.elements.begin(), s.elements.end(), before))  // one canvas: already in order
+    std::sort(s.elements.begin(), s.elements.end(), before);
   return s.elements;
 }
 

@@ -2,14 +2,14 @@
 // Base of what a canvas element shows: a colour (with alpha) and whether the pointer can hit it.
 // The canvas layout places it; the graphic appends its draw items.
 
-#include "engine/component.h"
+#include "engine/ui/ui_behaviour.h"
 #include "engine/math/color.h"
 #include "engine/render/draw_list.h"
 #include "engine/ui/ui_element.h"
 
 namespace engine {
 
-class Graphic : public Component {
+class Graphic : public UIBehaviour {
  public:
   Color color() const { return color_; }
   void SetColor(Color c) { color_ = c; }
@@ -20,7 +20,7 @@ class Graphic : public Component {
   virtual void Emit(DrawList& list, const UiElement& element, float windowHeight) const = 0;
 
  protected:
-  Graphic() = default;
+  Graphic() : UIBehaviour(UiPart::Graphic) {}
   // Starts a canvas item from the element: pass, source, order, tint with the groups' alpha, clip.
   DrawItem& NewItem(DrawList& list, DrawKind kind, const UiElement& element, float windowHeight) const;
 

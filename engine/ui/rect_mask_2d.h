@@ -2,13 +2,13 @@
 // Clips the canvas elements under its object to its rectangle, for drawing and for the pointer
 // alike (the viewport of a scroll view).
 
-#include "engine/component.h"
+#include "engine/ui/ui_behaviour.h"
 
 namespace engine {
 
-class RectMask2D : public Component {
+class RectMask2D : public UIBehaviour {
  public:
-  RectMask2D() = default;
+  RectMask2D() : UIBehaviour(UiPart::RectMask) {}
 };
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 
 #include <array>
 
-#include "engine/component.h"
+#include "engine/ui/ui_behaviour.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
@@ -15,11 +15,11 @@ namespace engine {
 
 class Canvas;
 
-class RectTransform : public Component {
+class RectTransform : public UIBehaviour {
  public:
   enum class Axis { Horizontal, Vertical };
 
-  RectTransform() = default;
+  RectTransform() : UIBehaviour(UiPart::RectTransform) {}
 
   Vector2 anchorMin() const { return anchorMin_; }
   void SetAnchorMin(Vector2 v) { anchorMin_ = v; }
