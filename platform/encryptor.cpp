@@ -158,6 +158,10 @@ std::optional<std::vector<uint8_t>> RunCipher(std::vector<uint8_t> data, std::st
     Debugger::LogError("Encryptor: the key must be 16, 24 or 32 bytes and the IV 16 bytes");
     return std::nullopt;
   }
+  if (data.size() > static_cast<size_t>(INT32_MAX) - Encryptor::blockSize) {
+    Debugger::LogError("Encryptor: text too long");
+    return std::nullopt;
+  }
   if (data.size() % Encryptor::blockSize != 0) data.resize(data.size() + Encryptor::blockSize - data.size() % Encryptor::blockSize, 0);
   std::unique_ptr<EVP_CIPHER_CTX, CtxFree> ctx(EVP_CIPHER_CTX_new());
   if (!ctx) return std::nullopt;
