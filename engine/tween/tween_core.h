@@ -1,0 +1,143 @@
+#pragma once
+// What every tween and sequence shares: options (delay, loops, ease, id, target, callbacks) and the
+// playhead that turns elapsed time into a loop cycle and a position in it. Subclasses say what a position
+// does to their target. Top-level tweens are owned by the tween manager, nested ones by their sequence;
+// handles watch them weakly.
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/object.h"
+#include "engine/ref.h"
+#include "engine/tween/ease.h"
+#include "engine/tween/tween_id.h"
+
+namespace engine {
+
+class TweenAwaiter;
+
+enum class LoopType : uint8_t {
+  Restart,      // every cycle runs from the start values to the end values
+  Yoyo,         // odd cycles run the same curve backwards
+  Incremental,  // every cycle starts where the last one ended (sequences restart instead)
+};
+
+// How a rotation tween reaches its end: the short way between the two orientations, or through the
+// Euler angles, which can turn past 360 degrees.
+enum class RotateMode : uint8_t { Fast, Beyond360 };
+
+class TweenCore {
+ public:
+  TweenCore() = default;
+  TweenCore(const TweenCore&) = delete;
+  TweenCore& operator=(const TweenCore&) = delete;
+  virtual ~TweenCore();
+
+  // Options. Those that shape the start values (delay, relative, from) are ignored once the tween runs.
+  void SetDuration(float seconds) { duration_ = seconds > 0 ? seconds : 0; }
+  void SetDelay(float seconds);
+  void SetEase(Ease ease, float overshootOrAmplitude, float period);
+  // Counts below 0 loop without end; 0 counts as 1.
+  void SetLoops(int count, LoopType type);
+  void SetRelative(bool relative);
+  void SetFromCurrent();                       // run from the end value back to the value at start
+  void SetFromValue(const float* v, int count);  // run from this value to the end value
+  void SetId(TweenId id) { id_ = std::move(id); }
+  void SetTarget(const void* key) { target_ = key; }
+  // A target that is a world object is watched: once it is destroyed the tween stops quietly.
+  void WatchTarget(Object* object);
+  void SetIgnoreTimeScale(bool ignore) { ignoreTimeScale_ = ignore; }
+  void SetOnStart(std::function<void()> fn) { onStart_ = std::move(fn); }
+  void SetOnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); }
+  void SetOnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); }
+  void SetPaused(bool paused) { paused_ = paused; }
+
+  const TweenId& id() const { return id_; }
+  const void* target() const { return target_; }
+  virtual bool MatchesTarget(const void* key) const { return key && target_ == key; }
+  bool ignoresTimeScale() const { return ignoreTimeScale_; }
+  float duration() const { return duration_; }
+  float delay() const { return delay_; }
+  int loops() const { return loops_; }
+  // Whole length on a parent's timeline: the delay and every loop (one when endless).
+  double SpanLength() const;
+  TweenCore* parent() const { return parent_; }
+  bool paused() const { return paused_; }
+  bool begun() const { return begun_; }
+  bool started() const { return started_; }
+  // Finished, killed or stopped, or inside a sequence that is.
+  bool Ended() const;
+  bool ended() const { return finished_ || stopped_; }
+  virtual bool IsSequence() const { return false; }
+
+  // Top level: moves on by `dt` seconds; true once the tween has ended (then the manager drops it).
+  bool Advance(float dt);
+  // Jumps to the end values of the last loop (of the current cycle when endless), runs the completion
+  // callback and ends. Callback steps of a sequence not reached yet are skipped.
+  void Complete();
+  // Stops where it stands; runs nothing.
+  void Kill() { stopped_ = true; }
+
+  // Nested: places the playhead `time` seconds (delay included) into the tween; true at the end.
+  bool Goto(double time, bool callbackSteps);
+  // Nested: back to the start values, ready to run again (a restarting sequence).
+  virtual void Rewind();
+
+  void AddWaiter(TweenAwaiter* w) { waiters_.push_back(w); }
+  void RemoveWaiter(TweenAwaiter* w);
+
+ protected:
+  friend class SequenceCore;
+
+  // Reads what the tween starts from; runs once, when the delay is over.
+  virtual void Capture() = 0;
+  // Shows `position` (0..1) of loop `cycle`.
+  virtual void ApplyCycle(int cycle, float position, bool callbackSteps);
+  // Shows the eased progress; `increments` is the number of whole cycles to add (incremental loops).
+  virtual void Apply(float eased, int increments) = 0;
+  virtual double CycleDuration() const { return duration_; }
+  virtual bool TargetAlive() const { return !watching_ || watched_.alive(); }
+
+  float Eased(float position) const;
+  // Runs a callback; an exception is logged and the tween goes on.
+  static void Run(const std::function<void()>& fn);
+  bool Halted() const { return Ended(); }
+
+  enum class From : uint8_t { None, Current, Value };
+  From from_ = From::None;
+  float fromValue_[4] = {};
+  int fromCount_ = 0;
+  bool relative_ = false;
+
+  Ease ease_ = Easing::kDefault;
+  float overshoot_ = Easing::kDefaultOvershoot;
+  float period_ = 0;
+  LoopType loopType_ = LoopType::Restart;
+
+ private:
+  void WakeWaiters();
+  bool StartIfNeeded();
+
+  float duration_ = 0;
+  float delay_ = 0;
+  int loops_ = 1;
+  bool ignoreTimeScale_ = false;
+  bool watching_ = false;
+  bool paused_ = false;
+  bool begun_ = false;     // had its first update
+  bool started_ = false;   // delay over, start values captured
+  bool atEnd_ = false;     // shown at the end of its last loop
+  bool finished_ = false;  // top level: completed
+  bool stopped_ = false;   // killed, or its target died
+  int cycle_ = 0;
+  double elapsed_ = 0;  // since the first update, delay included
+  TweenCore* parent_ = nullptr;
+  const void* target_ = nullptr;
+  Ref<Object> watched_;
+  TweenId id_;
+  std::function<void()> onStart_, onUpdate_, onComplete_;
+  std::vector<TweenAwaiter*> waiters_;
+};
+
+}  // namespace engine
