@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/type_name.h"
 #include "platform/object_ext.h"
+#include "platform/scene_object_ext2.h"
 
 namespace Hollyfen {
 
@@ -36,11 +37,11 @@ class SceneObjectExt {
 
   template <class T, class Target>
   static T GetPropValue(const Target& target, std::string_view name) {
-    return ObjectExt::GetMemberValue<T>(target, name);
+    return SceneObjectExt2::GetPropValue<T>(target, name);
   }
   template <class T, class Target>
   static void SetPropValue(Target& target, std::string_view name, T val) {
-    ObjectExt::SetMemberValue<T>(target, name, std::move(val));
+    SceneObjectExt2::SetPropValue<T>(target, name, std::move(val));
   }
 };
 
