@@ -203,7 +203,9 @@ TEST_F(SceneObjectExt2Test, TurnsShakesAndTheirEndPlacements) {
     GameObject* go = GameObject::Create("Go");
     row.start(go);
     StepTo(0.5f);
-    if (!std::isnan(row.mid.x)) EXPECT_TRUE(Near(Euler(go), row.mid)) << row.name << " at half time";
+    if (!std::isnan(row.mid.x)) {
+      EXPECT_TRUE(Near(Euler(go), row.mid)) << row.name << " at half time";
+    }
     StepTo(1);
     EXPECT_TRUE(Near(Euler(go), row.endEuler)) << row.name;
     EXPECT_TRUE(Near(go->transform().localPosition(), row.endPosition)) << row.name;
