@@ -14,6 +14,7 @@
 #include "engine/player_prefs.h"
 #include "platform/module_context_template.h"
 #include "platform/platform.h"
+#include "platform/sound_settings_asset.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
@@ -36,6 +37,7 @@ bool HasDisplay() {
 void RegisterContent() {
   engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
   Hollyfen::RegisterModuleContextTemplate();
+  Hollyfen::RegisterSoundSettingsAsset();
 }
 
 int RunGame(const AppOptions& options) {

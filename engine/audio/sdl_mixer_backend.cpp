@@ -54,6 +54,12 @@ const SdlMixerBackend::VoiceState* SdlMixerBackend::Find(Voice voice) const {
   return const_cast<SdlMixerBackend*>(this)->Find(voice);
 }
 
+int SdlMixerBackend::loadedClips() const {
+  int n = 0;
+  for (const auto& [name, entry] : chunks_) n += entry.chunk != nullptr;
+  return n;
+}
+
 int SdlMixerBackend::ChannelVolume(Voice voice) const {
   if (!open_ || !Find(voice)) return -1;
   return Mix_Volume(voice - 1, -1);

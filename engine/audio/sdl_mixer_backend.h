@@ -28,6 +28,8 @@ class SdlMixerBackend final : public AudioBackend {
   // False when no device opened and nothing is heard.
   bool audible() const { return open_; }
   int allocatedChannels() const { return channels_; }
+  // Clips the mixer has loaded and can be heard.
+  int loadedClips() const;
   // The mixer's volume of a voice's channel, 0..128; -1 for no such voice or when silent.
   int ChannelVolume(Voice voice) const;
 
