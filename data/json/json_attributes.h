@@ -11,7 +11,9 @@ class ClassInfo;
 struct MemberInfo;
 
 // Base-class mark: while written, the object's "key" field is set to the dotted path it is written at.
-struct JsonContextHolderAttribute {};
+struct JsonContextHolderAttribute {
+  bool operator==(const JsonContextHolderAttribute&) const = default;
+};
 
 // Member mark: the member's value lives in a text of its own, named by fileName where each "$field$"
 // is replaced with the text of the owner's field of that name.
