@@ -8,9 +8,17 @@
 namespace Data {
 namespace {
 
+// Holders kept in other statics may die after the pool at exit; they then have nothing to leave.
+constinit bool poolAlive = true;
+
+struct Pool {
+  std::vector<IContextHolder*> instances;
+  ~Pool() { poolAlive = false; }
+};
+
 std::vector<IContextHolder*>& Instances() {
-  static std::vector<IContextHolder*> instances;
-  return instances;
+  static Pool pool;
+  return pool.instances;
 }
 
 void HookReset() {
@@ -28,6 +36,7 @@ void ContextPool::Add(IContextHolder* holder) {
 }
 
 void ContextPool::Remove(IContextHolder* holder) {
+  if (!poolAlive) return;
   auto& v = Instances();
   // A root frees its holders oldest first, so the one leaving is near the front.
   auto it = std::find(v.begin(), v.end(), holder);

@@ -112,10 +112,8 @@ class PropertyOps final : public TypedOps<V, PropertyOps<T, V, Getter, Setter>> 
   Setter set_;
 };
 
-inline std::string DottedTypeName(std::string name) {
-  for (size_t p = name.find("::"); p != std::string::npos; p = name.find("::", p + 1)) name.replace(p, 2, ".");
-  return name;
-}
+// "Data::Root" -> "Data.Root"
+std::string DottedTypeName(std::string_view cppName);
 
 }  // namespace detail
 

@@ -49,4 +49,22 @@ void ClassInfo::Link() {
   if (key != nullptr && key->ops->HoldsText()) keyField = key;
 }
 
+namespace detail {
+
+std::string DottedTypeName(std::string_view cppName) {
+  std::string name;
+  name.reserve(cppName.size());
+  for (size_t i = 0; i < cppName.size(); ++i) {
+    if (cppName[i] == ':' && i + 1 < cppName.size() && cppName[i + 1] == ':') {
+      name.push_back('.');
+      ++i;
+    } else {
+      name.push_back(cppName[i]);
+    }
+  }
+  return name;
+}
+
+}  // namespace detail
+
 }  // namespace JsonKit::Json

@@ -135,7 +135,10 @@ void JsonValueTraits<JsonValue>::Read(JsonReader& r, JsonValue& v) {
       return;
     case JsonReader::Token::Number: {
       const JsonReader::Number n = r.ReadNumber();
-      if (n.integral && (n.negative || n.u <= static_cast<uint64_t>(INT64_MAX)))
+      // "-0" stays a negative zero, so it writes back as it was read.
+      if (n.integral && n.negative && n.i == 0)
+        v = JsonValue(-0.0);
+      else if (n.integral && (n.negative || n.u <= static_cast<uint64_t>(INT64_MAX)))
         v = JsonValue(n.negative ? n.i : static_cast<int64_t>(n.u));
       else
         v = JsonValue(n.integral ? static_cast<double>(n.u) : n.d);

@@ -165,12 +165,6 @@ void JsonWriter::EndArray(bool any) {
   out_->push_back(']');
 }
 
-void JsonWriter::PushPathIndex(size_t index) {
-  char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, index);
-  path_->emplace_back(buf, res.ptr);
-}
-
 void JsonWriter::WriteObject(const void* object, const ClassInfo& info) {
   if (object == nullptr) {
     WriteNull();
@@ -179,22 +173,17 @@ void JsonWriter::WriteObject(const void* object, const ClassInfo& info) {
   // An array item is named by its key member instead of its position.
   if (!path_->empty()) {
     if (info.arrayKeyProperty != nullptr) {
-      path_->back() = info.arrayKeyProperty->ops->Text(object).value_or("");
+      path_->Top() = info.arrayKeyProperty->ops->Text(object).value_or("");
     } else {
-      for (const MemberInfo* m : info.arrayKeyFields) path_->back() = m->ops->Text(object).value_or("");
+      for (const MemberInfo* m : info.arrayKeyFields) path_->Top() = m->ops->Text(object).value_or("");
     }
   }
   if (info.isContextHolder) {
     if (info.keyField == nullptr)
       throw JsonSerializationException("JsonContextHolder class should have a \"key\" Field! on Type(" +
                                        info.fullName + ")");
-    std::string key;
-    for (size_t i = 0; i < path_->size(); ++i) {
-      if (i != 0) key.push_back('.');
-      key += (*path_)[i];
-    }
     // The key is the object's own: writing a holder names it by where it stands.
-    info.keyField->ops->SetText(const_cast<void*>(object), key);
+    info.keyField->ops->SetText(const_cast<void*>(object), path_->Join());
   }
   BeginObject();
   bool first = true;
@@ -209,7 +198,7 @@ void JsonWriter::WriteObject(const void* object, const ClassInfo& info) {
     if (m.specified != nullptr && !m.specified->ops->Bool(object).value_or(false)) continue;
     const MemberOps& ops = *m.ops;
     if (ops.IsUnset(object) || ops.IsEmptyText(object) || ops.HoldsDefaultValue(object)) continue;
-    path_->push_back(m.jsonName);
+    path_->Push(m.jsonName);
     std::optional<std::string> link = JsonFileLinkAttribute::GetJsonLinkName(&m, object);
     Member(m.jsonName, first);
     first = false;
@@ -217,7 +206,7 @@ void JsonWriter::WriteObject(const void* object, const ClassInfo& info) {
       WriteLinked(m, object, *link);
     else
       ops.Write(*this, object);
-    path_->pop_back();
+    path_->Pop();
   }
   EndObject(!first);
 }

@@ -9,6 +9,7 @@
 
 #include "data/json/class_info.h"
 #include "data/json/json_writer_settings.h"
+#include "data/json/path_stack.h"
 
 namespace JsonKit::Json {
 
@@ -42,7 +43,7 @@ class JsonWriter {
   const JsonWriterSettings& settings() const { return settings_; }
   int depth() const { return depth_; }
   // Member names and array positions down to the value being written, outermost first.
-  const std::vector<std::string>& PathStack() const { return *path_; }
+  const JsonKit::Json::PathStack& PathStack() const { return *path_; }
 
   // Building blocks for value writers.
   void WriteNull();
@@ -62,9 +63,9 @@ class JsonWriter {
   void BeginArray();
   void Item(bool first);
   void EndArray(bool any);
-  void PushPath(std::string_view entry) { path_->emplace_back(entry); }
-  void PushPathIndex(size_t index);
-  void PopPath() { path_->pop_back(); }
+  void PushPath(std::string_view entry) { path_->Push(entry); }
+  void PushPathIndex(size_t index) { path_->PushIndex(index); }
+  void PopPath() { path_->Pop(); }
 
  private:
   void Enter();
@@ -76,8 +77,8 @@ class JsonWriter {
   JsonWriterSettings settings_;
   int depth_ = 0;
   int linkHops_ = 0;
-  std::vector<std::string> ownPath_;
-  std::vector<std::string>* path_;
+  JsonKit::Json::PathStack ownPath_;
+  JsonKit::Json::PathStack* path_;
 };
 
 }  // namespace JsonKit::Json
