@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/context_pool_adapter.h"
 #include "data/json/memory_file_system.h"
 #include "data/level_record.h"
 #include "data/package_record.h"

@@ -20,12 +20,4 @@ class ContextPool {
   static void SaveAllContext();
 };
 
-// Forwards to ContextPool; the data loaders go through it.
-class ContextPoolAdapter {
- public:
-  static void LoadAllContext() { ContextPool::LoadAllContext(); }
-  static void SaveAllContext() { ContextPool::SaveAllContext(); }
-  static void Reset() { ContextPool::Reset(); }
-};
-
 }  // namespace Data

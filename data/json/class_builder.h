@@ -21,7 +21,8 @@
 #include <utility>
 
 #include "data/json/class_info.h"
-#include "data/json/json_attributes.h"
+#include "data/json/json_context_holder_attribute.h"
+#include "data/json/json_file_link_attribute.h"
 #include "engine/type_name.h"
 
 namespace JsonKit::Json {

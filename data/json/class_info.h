@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "data/json/json_attributes.h"
+#include "data/json/json_file_link_attribute.h"
 
 namespace JsonKit::Json {
 
+class ClassInfo;
 class JsonWriter;
 class JsonReader;
 

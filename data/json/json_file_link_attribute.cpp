@@ -1,6 +1,9 @@
+#include "data/json/json_file_link_attribute.h"
+
+#include <vector>
+
 #include "data/json/argument_exception.h"
 #include "data/json/class_info.h"
-#include "data/json/json_attributes.h"
 
 namespace JsonKit::Json {
 namespace {

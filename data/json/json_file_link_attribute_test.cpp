@@ -1,4 +1,4 @@
-#include "data/json/json_attributes.h"
+#include "data/json/json_file_link_attribute.h"
 
 #include <gtest/gtest.h>
 

@@ -17,6 +17,9 @@ using Data::LevelRecord;
 enum class Kind { Alpha, Beta, Gamma };
 constexpr auto JsonEnumNames(Kind) { return std::array{std::pair{Kind::Alpha, "Alpha"}, std::pair{Kind::Beta, "Beta"}}; }
 
+enum Plain { PlainA, PlainB };
+constexpr auto JsonEnumNames(Plain) { return std::array{std::pair{PlainA, "A"}, std::pair{PlainB, "B"}}; }
+
 struct Mixed {
   int32_t i = 7;
   double d = 0.5;
@@ -63,6 +66,9 @@ TEST(JsonReader, ReadsMembersByNameKeepingDefaultsAndDroppingTheUnknown) {
   EXPECT_EQ(n.k, Kind::Gamma);
   EXPECT_EQ(JsonReader::Deserialize<Kind>(R"("1")"), Kind::Beta);
   EXPECT_EQ(JsonReader::Deserialize<int>("2.0e0"), 2);
+  // A plain enumeration takes only the numbers it names.
+  EXPECT_EQ(JsonReader::Deserialize<Plain>("1"), PlainB);
+  EXPECT_THROW(JsonReader::Deserialize<Plain>("7"), JsonTypeCoercionException);
 }
 
 TEST(JsonReader, DecodesTextEscapesToUtf8) {

@@ -174,9 +174,11 @@ struct JsonValueTraits<E> : JsonTraitsDefaults {
   }
   static void Read(JsonReader& r, E& v) {
     switch (r.Peek()) {
-      case JsonReader::Token::Number:
-        v = static_cast<E>(r.ToInteger<U>(r.ReadNumber()));
+      case JsonReader::Token::Number: {
+        const size_t at = r.index();
+        v = FromNumber(r, r.ToInteger<U>(r.ReadNumber()), at);
         return;
+      }
       case JsonReader::Token::String: {
         const size_t at = r.index();
         std::string text;
@@ -192,7 +194,7 @@ struct JsonValueTraits<E> : JsonTraitsDefaults {
         auto res = std::from_chars(text.data(), text.data() + text.size(), number);
         if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
           r.TypeError("a name of the enumeration", at);
-        v = static_cast<E>(number);
+        v = FromNumber(r, number, at);
         return;
       }
       case JsonReader::Token::Null:
@@ -201,6 +203,19 @@ struct JsonValueTraits<E> : JsonTraitsDefaults {
         return;
       default:
         r.TypeError("a name or number of the enumeration", r.index());
+    }
+  }
+  // A scoped enumeration holds any number of its type; a plain one only the values it names, since
+  // others need not fit it.
+  static E FromNumber(JsonReader& r, U number, size_t at) {
+    if constexpr (!std::is_convertible_v<E, U>) {
+      return static_cast<E>(number);
+    } else {
+      if constexpr (NamedEnum<E>) {
+        for (const auto& [value, name] : JsonEnumNames(E{}))
+          if (static_cast<U>(value) == number) return value;
+      }
+      r.TypeError("a value of the enumeration", at);
     }
   }
   static bool ToText(E v, std::string& out) {

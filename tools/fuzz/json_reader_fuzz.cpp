@@ -34,6 +34,9 @@ class EchoFileSystem : public IJsonFileSystem {
 enum class Shade { Red, Green };
 constexpr auto JsonEnumNames(Shade) { return std::array{std::pair{Shade::Red, "Red"}, std::pair{Shade::Green, "Green"}}; }
 
+enum Plain { PlainA, PlainB };
+constexpr auto JsonEnumNames(Plain) { return std::array{std::pair{PlainA, "A"}, std::pair{PlainB, "B"}}; }
+
 struct Leaf {
   std::optional<std::string> key;
   int32_t num = 0;
@@ -42,6 +45,7 @@ struct Leaf {
   float scale = 1;
   uint8_t small = 0;
   Shade shade = Shade::Red;
+  Plain plain = PlainA;
   engine::DateTime when;
   std::map<std::string, int64_t> counts;
   template <class D>
@@ -53,6 +57,7 @@ struct Leaf {
     d.Field("scale", &Leaf::scale);
     d.Field("small", &Leaf::small);
     d.Field("shade", &Leaf::shade);
+    d.Field("plain", &Leaf::plain);
     d.Field("when", &Leaf::when);
     d.Field("counts", &Leaf::counts);
   }

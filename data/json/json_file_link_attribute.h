@@ -1,22 +1,15 @@
 #pragma once
-// The marks that member tables put on classes and members. A class becomes a record-key holder by
-// deriving from JsonContextHolderAttribute, so the mark passes to derived classes as the codec expects.
+// Member mark of a linked file: the member's value lives in a text of its own, named by fileName with
+// each "$field$" replaced by the text of the owner's field of that name; only the name stands in place.
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace JsonKit::Json {
 
-class ClassInfo;
 struct MemberInfo;
 
-// Base-class mark: while written, the object's "key" field is set to the dotted path it is written at.
-struct JsonContextHolderAttribute {
-  bool operator==(const JsonContextHolderAttribute&) const = default;
-};
-
-// Member mark: the member's value lives in a text of its own, named by fileName where each "$field$"
-// is replaced with the text of the owner's field of that name.
 class JsonFileLinkAttribute {
  public:
   explicit JsonFileLinkAttribute(std::string fileName) : fileName_(std::move(fileName)) {}
