@@ -39,6 +39,30 @@ std::vector<Ref<Component>> Snapshot(const std::vector<std::unique_ptr<Component
   return out;
 }
 
+// Handles taken before callbacks run, kept inline for the usual handful so that activating pooled
+// objects allocates nothing.
+template <class T, size_t N = 8>
+class HandleSnapshot {
+ public:
+  template <class Range, class Get>
+  HandleSnapshot(const Range& range, Get get) : size_(range.size()) {
+    if (size_ > N) heap_.reserve(size_);
+    size_t i = 0;
+    for (const auto& item : range) {
+      if (size_ > N) heap_.emplace_back(get(item));
+      else inline_[i].Reset(get(item));
+      ++i;
+    }
+  }
+  size_t size() const { return size_; }
+  Ref<T>& operator[](size_t i) { return size_ > N ? heap_[i] : inline_[i]; }
+
+ private:
+  size_t size_;
+  Ref<T> inline_[N];
+  std::vector<Ref<T>> heap_;
+};
+
 GameObject* FindDepthFirst(GameObject* go, std::string_view name, bool includeInactive) {
   if (!includeInactive && !go->activeInHierarchy()) return nullptr;
   if (go->name() == name) return go;
@@ -181,8 +205,9 @@ void GameObject::PropagateActive(bool active) {
   activeInHierarchy_ = active;
   if (!components_.empty()) {
     // Callbacks may add, remove or destroy components; walk a snapshot of handles.
-    std::vector<Ref<Component>> comps = Snapshot(components_);
-    for (auto& rc : comps) {
+    HandleSnapshot<Component> comps(components_, [](const std::unique_ptr<Component>& c) { return c.get(); });
+    for (size_t ci = 0; ci < comps.size(); ++ci) {
+      Ref<Component>& rc = comps[ci];
       if (activeInHierarchy_ != active) return;  // a callback flipped us again; that flip did the rest
       Component* c = rc.get();
       if (!c || c->destroying_ || c->gameObject_ != this) continue;
@@ -207,10 +232,10 @@ void GameObject::PropagateActive(bool active) {
     }
   }
   if (children_.empty()) return;
-  std::vector<Ref<GameObject>> kids(children_.begin(), children_.end());
-  for (auto& k : kids) {
+  HandleSnapshot<GameObject> kids(children_, [](GameObject* g) { return g; });
+  for (size_t ki = 0; ki < kids.size(); ++ki) {
     if (activeInHierarchy_ != active) return;
-    GameObject* child = k.get();
+    GameObject* child = kids[ki].get();
     if (!child || child->parent_ != this) continue;
     bool should = child->ShouldBeActive();
     if (child->activeInHierarchy_ != should) child->PropagateActive(should);

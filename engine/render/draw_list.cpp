@@ -1,0 +1,58 @@
+#include "engine/render/draw_list.h"
+
+#include <algorithm>
+
+#include "engine/render/sprite_drawing.h"
+
+namespace engine {
+
+void DrawList::Clear() {
+  items_.clear();  // also drops texture references from the last frame
+  vertices_.clear();
+  indices_.clear();
+  chars_.clear();
+}
+
+DrawItem& DrawList::Add(DrawKind kind, DrawPass pass) {
+  DrawItem& item = items_.emplace_back();
+  item.kind = kind;
+  item.pass = pass;
+  return item;
+}
+
+TextSlice DrawList::Store(std::string_view s) {
+  TextSlice slice{static_cast<uint32_t>(chars_.size()), static_cast<uint32_t>(s.size())};
+  chars_.append(s);
+  return slice;
+}
+
+size_t DrawList::Count(DrawKind kind) const {
+  return static_cast<size_t>(std::count_if(items_.begin(), items_.end(), [kind](const DrawItem& i) { return i.kind == kind; }));
+}
+
+std::string DrawList::Describe(const DrawItem& item) const {
+  std::string out;
+  switch (item.pass) {
+    case DrawPass::Camera: out = "camera" + std::to_string(item.camera); break;
+    case DrawPass::Canvas: out = "canvas"; break;
+    case DrawPass::Gui: out = "gui"; break;
+  }
+  switch (item.kind) {
+    case DrawKind::Clear: out += " clear"; break;
+    case DrawKind::Quad: out += " quad " + (item.sprite ? item.sprite->name : std::string("rect")); break;
+    case DrawKind::Text: out += " text \"" + std::string(text(item)) + "\""; break;
+    case DrawKind::Mesh: out += " mesh " + std::to_string(item.indexCount / 3) + "tri"; break;
+    case DrawKind::Texture: out += " texture"; break;
+  }
+  if (item.source.length) out += " @" + std::string(source(item));
+  return out;
+}
+
+std::vector<std::string> DrawList::Describe() const {
+  std::vector<std::string> out;
+  out.reserve(items_.size());
+  for (const DrawItem& item : items_) out.push_back(Describe(item));
+  return out;
+}
+
+}  // namespace engine

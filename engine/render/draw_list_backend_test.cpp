@@ -1,0 +1,147 @@
+#include "engine/render/draw_list_backend.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/gui.h"
+#include "engine/render/headless_render_backend.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/sprite_catalogue.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/text_mesh.h"
+#include "engine/test_support.h"
+
+namespace engine {
+namespace {
+
+void ExpectNear(Vector2 a, Vector2 b) {
+  EXPECT_NEAR(a.x, b.x, 1e-3);
+  EXPECT_NEAR(a.y, b.y, 1e-3);
+}
+
+class DrawListTest : public testing::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    backend_ = HeadlessRenderBackend::Install();
+  }
+  Camera* MakeCamera(const std::string& name, float depth, unsigned mask) {
+    GameObject* go = GameObject::Create(name);
+    go->transform().SetPosition({0, 0, -10});
+    auto* cam = go->AddComponent<Camera>();
+    cam->SetOrthographicSize(10);
+    cam->SetDepth(depth);
+    cam->SetCullingMask(mask);
+    return cam;
+  }
+  SpriteRenderer* Sprite(const std::string& name, Vector3 pos, int order = 0, int layer = 0) {
+    GameObject* go = GameObject::Create(name);
+    go->SetLayer(layer);
+    go->transform().SetPosition(pos);
+    auto* s = go->AddComponent<SpriteRenderer>("white");
+    s->SetSortingOrder(order);
+    return s;
+  }
+  const DrawList& Frame() const { return backend_->lastFrame(); }
+  HeadlessRenderBackend* backend_ = nullptr;
+};
+
+class Fader : public Component {
+ public:
+  Fader(int depth, std::string label) : depth_(depth), label_(std::move(label)) {}
+  void OnGUI() override {
+    GUI::SetDepth(depth_);
+    GUI::SetColor(Color(0, 0, 0, 0.5f));
+    GUI::Label(Rect(0, 0, 640, 960), label_);
+  }
+
+ private:
+  int depth_;
+  std::string label_;
+};
+
+TEST_F(DrawListTest, NothingIsInstalledUntilAskedAndGuiCallsOutsideThePassDrawNothing) {
+  Engine::Reset();
+  EXPECT_EQ(Engine::Get().renderBackend(), nullptr);
+  GameObject::Create("Fader")->AddComponent<Fader>(0, "unseen");
+  Step();  // OnGUI runs with nowhere to draw: no crash, nothing kept
+  auto* backend = HeadlessRenderBackend::Install();
+  GUI::Label(Rect(0, 0, 1, 1), "outside the pass");
+  Step();
+  EXPECT_EQ(backend->lastFrame().Describe(), std::vector<std::string>{"gui text \"unseen\""});
+}
+
+TEST_F(DrawListTest, SpritesLandWhereTheCameraPutsThem) {
+  MakeCamera("Cam", 0, ~0u)->SetClearFlags(CameraClearFlags::Nothing);
+  // bbl_red is 64 pixels at 48 per unit; the camera shows 48 pixels per unit: 64 window pixels.
+  SpriteRenderer* s = Sprite("Ball", {2, 1, 0});
+  s->SetSprite("bbl_red");
+  s->SetColor(Color(1, 1, 1, 0.25f));
+  s->SetFlipX(true);
+  Step();
+  ASSERT_EQ(Frame().items().size(), 1u);
+  const DrawItem& q = Frame().items()[0];
+  EXPECT_EQ(q.sprite, SpriteCatalogue::Find("bbl_red"));
+  EXPECT_EQ(q.sourceId, s->gameObject()->GetInstanceID());
+  EXPECT_EQ(q.color, Color(1, 1, 1, 0.25f));
+  // Centre (320 + 96, 480 - 48) in window pixels (y down); lower-left corner first.
+  ExpectNear(q.corners[0], {384, 464});
+  ExpectNear(q.corners[3], {448, 400});
+  EXPECT_EQ(q.uvs[0], Vector2(1, 0));  // flipped: u runs backwards
+  EXPECT_EQ(q.uvs[3], Vector2(0, 1));
+}
+
+TEST_F(DrawListTest, SlicedAndTiledSpritesFillTheirDimensions) {
+  MakeCamera("Cam", 0, ~0u)->SetClearFlags(CameraClearFlags::Nothing);
+  SpriteRenderer* panel = Sprite("Panel", {0, 0, 0});
+  panel->SetSprite("panel");  // 96 pixels with 22-pixel borders
+  panel->SetDrawMode(SpriteDrawMode::Sliced);
+  panel->SetDimensions({480, 96});
+  SpriteRenderer* floor = Sprite("Floor", {0, -5, 0});
+  floor->SetSprite("white");  // 8 pixels
+  floor->SetDrawMode(SpriteDrawMode::Tiled);
+  floor->SetDimensions({20, 8});
+  Step();
+  const auto& items = Frame().items();
+  ASSERT_EQ(items.size(), 9u + 3u);
+  // The middle column stretches, the corners keep their 22 pixels.
+  EXPECT_NEAR(items[0].corners[1].x - items[0].corners[0].x, 22, 1e-3);
+  EXPECT_NEAR(items[1].corners[1].x - items[1].corners[0].x, 480 - 44, 1e-3);
+  EXPECT_NEAR(items[1].uvs[0].x, 22.0f / 96, 1e-5);
+  // Tiles of 8 pixels over 20: two whole, one half with half its texture.
+  EXPECT_NEAR(items[11].corners[1].x - items[11].corners[0].x, 4, 1e-3);
+  EXPECT_NEAR(items[11].uvs[1].x, 0.5f, 1e-5);
+}
+
+TEST_F(DrawListTest, TextAndMeshesCarryTheirContent) {
+  MakeCamera("Cam", 0, ~0u)->SetClearFlags(CameraClearFlags::Nothing);
+  GameObject* label = GameObject::Create("Score");
+  auto* text = label->AddComponent<TextMesh>("Combo\n x3");
+  text->SetFontSize(10);
+  text->SetCharacterSize(0.1f);  // one world unit per line: 48 pixels
+  text->SetColor(Color::yellow());
+  GameObject* plane = GameObject::Create("Plane");
+  plane->transform().SetPosition({0, 0, 1});
+  auto mesh = std::make_shared<Mesh>("quad");
+  mesh->SetVertices({{-1, -1, 0}, {-1, 1, 0}, {1, -1, 0}, {1, 1, 0}});
+  mesh->SetColors({Color::red(), Color::red(), Color::blue(), Color::blue()});
+  mesh->SetTriangles({0, 1, 3, 0, 3, 2, 0, 1, 9});  // the last triangle points past the vertices
+  plane->AddComponent<MeshFilter>(mesh);
+  plane->AddComponent<MeshRenderer>();
+  Step();
+
+  EXPECT_EQ(Frame().Describe(), (std::vector<std::string>{"camera0 mesh 2tri @Plane", "camera0 text \"Combo\n x3\" @Score"}));
+  const DrawItem& t = Frame().items()[1];
+  EXPECT_NEAR(t.fontSize, 48, 1e-3);
+  EXPECT_NEAR(t.rect.height, 96, 1e-3);
+  EXPECT_NEAR(t.rect.width, 5 * 0.55f * 48, 1e-2);  // "Combo" is the widest line
+  EXPECT_EQ(Frame().font(t), "SystemFont");
+  const DrawItem& m = Frame().items()[0];
+  ASSERT_EQ(m.vertexCount, 4u);
+  ExpectNear(Frame().vertices()[m.firstVertex + 3].position, {368, 432});
+  EXPECT_EQ(Frame().vertices()[m.firstVertex + 3].color, Color::blue());
+}
+
+}  // namespace
+}  // namespace engine

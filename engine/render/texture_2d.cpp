@@ -1,0 +1,57 @@
+#include "engine/render/texture_2d.h"
+
+#include <algorithm>
+
+#include "engine/log.h"
+
+namespace engine {
+
+Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
+    : width_(std::max(1, width)), height_(std::max(1, height)), format_(format), mipChain_(mipChain) {
+  pixels_.assign(static_cast<size_t>(width_) * height_, Color32(0, 0, 0, 0));
+  for (int s = std::max(width_, height_); s > 1; s /= 2) ++mipCount_;
+}
+
+std::shared_ptr<Texture2D> Texture2D::Create(int width, int height, TextureFormat format, bool mipChain) {
+  return std::make_shared<Texture2D>(width, height, format, mipChain);
+}
+
+Color32 Texture2D::GetPixel32(int x, int y) const {
+  x = std::clamp(x, 0, width_ - 1);
+  y = std::clamp(y, 0, height_ - 1);
+  return pixels_[static_cast<size_t>(y) * width_ + x];
+}
+
+void Texture2D::SetPixel32(int x, int y, Color32 c) {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+  pixels_[static_cast<size_t>(y) * width_ + x] = c;
+}
+
+std::vector<Color> Texture2D::GetPixels() const {
+  std::vector<Color> out;
+  out.reserve(pixels_.size());
+  for (Color32 p : pixels_) out.push_back(p.ToColor());
+  return out;
+}
+
+bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
+  if (pixels.size() != pixels_.size()) {
+    Log::Error("Texture2D.SetPixels32: " + std::to_string(pixels.size()) + " pixels given for a " +
+               std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+    return false;
+  }
+  pixels_ = pixels;
+  return true;
+}
+
+bool Texture2D::SetPixels(const std::vector<Color>& pixels) {
+  if (pixels.size() != pixels_.size()) {
+    Log::Error("Texture2D.SetPixels: " + std::to_string(pixels.size()) + " pixels given for a " +
+               std::to_string(width_) + "x" + std::to_string(height_) + " texture");
+    return false;
+  }
+  for (size_t i = 0; i < pixels.size(); ++i) pixels_[i] = pixels[i].ToColor32();
+  return true;
+}
+
+}  // namespace engine

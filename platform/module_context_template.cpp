@@ -1,0 +1,35 @@
+#include "platform/module_context_template.h"
+
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "platform/coinwarden_catalogue.h"
+#include "platform/module.h"
+#include "platform/platform_context.h"
+#include "platform/standin/ad_manager.h"
+#include "platform/standin/apps_flyer_helper.h"
+#include "platform/standin/vantlog_helper.h"
+
+namespace Hollyfen {
+
+void RegisterModuleContextTemplate() {
+  engine::Resources::RegisterTemplate(std::string(Module::ModuleCntx), [](engine::GameObject& root) {
+    auto* platform = root.AddComponent<PlatformContext>();
+    // Whole strings rather than literals: g++ 12 at -O3 warns falsely (-Wrestrict) on literal assignment here.
+    platform->appID = std::string("gleamwhirl");
+    platform->appDisplayName = std::string("Gleamwhirl");
+    platform->bundleVersion = std::string("1.0");
+    platform->bundleIdentifier = std::string("com.gleamwhirl.game");
+    platform->revision = std::string("1");
+    platform->sharedRevision = std::string("1");
+    platform->storeType = StoreType::GoogleStore;
+
+    // Second: the item and shop catalogues, which make and load the wallet when they wake.
+    CoinwardenCatalogue::AddTo(root);
+
+    root.AddComponent<AdManager>();
+    root.AddComponent<VantlogHelper>();  // after the platform context, which it reads when it wakes
+    root.AddComponent<AppsFlyerHelper>();
+  });
+}
+
+}  // namespace Hollyfen
