@@ -12,6 +12,11 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
+#include "platform/module_context_template.h"
+#include "platform/platform.h"
+#include "sdk/app_control.h"
+#include "sdk/dependency_check.h"
+#include "sdk/device.h"
 
 namespace app {
 namespace {
@@ -30,6 +35,7 @@ bool HasDisplay() {
 
 void RegisterContent() {
   engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
+  Hollyfen::RegisterModuleContextTemplate();
 }
 
 int RunGame(const AppOptions& options) {
@@ -46,9 +52,20 @@ int RunGame(const AppOptions& options) {
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
 
+  // What only the operating system does: the phone bridge's quit ends the process after its quit
+  // sequence has saved everything; URLs are only logged, nothing here opens a browser.
+  sdk::AppControl::SetEndProcessHook([](int code) {
+    std::fflush(nullptr);
+    std::_Exit(code);
+  });
+  sdk::AppControl::SetOpenUrlHook([](const std::string& url) { Log::Info("Open URL: " + url); });
+  if (options.windowWidth && options.windowHeight)
+    sdk::Device::SetScreenSize(*options.windowWidth, *options.windowHeight);
+
   Engine& e = Engine::Get();
   RegisterContent();
   SceneManager::LoadScene("Boot");
+  Hollyfen::Platform::Init();
 
   if (options.frames) {
     // Fixed-delta frames as fast as they run: automation and CI.
@@ -68,6 +85,7 @@ int RunGame(const AppOptions& options) {
   }
   e.Shutdown();
   PlayerPrefs::Close();
+  sdk::DependencyCheck::Current().Join();
   return 0;
 }
 

@@ -1,0 +1,89 @@
+#include "platform/alert_presenter.h"
+
+#include <memory>
+#include <optional>
+
+#include "engine/engine.h"
+#include "platform/debugger.h"
+#include "platform/task_manager.h"
+
+namespace Hollyfen {
+namespace {
+
+struct Pending {
+  AlertPresenter::Alert alert;
+  AlertPresenter::Answer callback;
+};
+
+struct State {
+  AlertPresenter::Show show;
+  std::optional<Pending> current;
+  std::deque<Pending> waiting;
+  int generation = 0;  // answers for an alert no longer showing are ignored
+};
+
+State& S() {
+  static State s;
+  return s;
+}
+
+void ShowNext();
+
+void Answer(int generation, bool positive) {
+  State& s = S();
+  if (!s.current || generation != s.generation) return;
+  AlertPresenter::Answer cb = std::move(s.current->callback);
+  s.current.reset();
+  if (cb) cb(positive);
+  if (!s.current) ShowNext();
+}
+
+void DefaultShow(const AlertPresenter::Alert& alert, AlertPresenter::Answer answer) {
+  // Nobody can see it: say so and answer the way a dismissed dialog would.
+  Debugger::LogWarning("SystemAlert (no presenter, answered no): " + alert.title + " : " + alert.message);
+  TaskManager::DoNextFrame([answer] { answer(false); }, 1);
+}
+
+void ShowNext() {
+  State& s = S();
+  if (s.current || s.waiting.empty()) return;
+  s.current = std::move(s.waiting.front());
+  s.waiting.pop_front();
+  int generation = ++s.generation;
+  AlertPresenter::Answer answer = [generation](bool positive) { Answer(generation, positive); };
+  AlertPresenter::Alert alert = s.current->alert;
+  if (s.show)
+    s.show(alert, std::move(answer));
+  else
+    DefaultShow(alert, std::move(answer));
+}
+
+const bool resetHooked = (engine::Engine::AddResetHook([] { AlertPresenter::ResetForTests(); }), true);
+
+}  // namespace
+
+void AlertPresenter::Present(Alert alert, Answer callback) {
+  S().waiting.push_back({std::move(alert), std::move(callback)});
+  ShowNext();
+}
+
+void AlertPresenter::ShowNow(const Alert& alert, Answer answer) {
+  if (S().show)
+    S().show(alert, std::move(answer));
+  else
+    DefaultShow(alert, std::move(answer));
+}
+
+void AlertPresenter::SetShow(Show show) { S().show = std::move(show); }
+bool AlertPresenter::IsShowing() { return S().current.has_value(); }
+int AlertPresenter::Waiting() { return static_cast<int>(S().waiting.size()); }
+
+void AlertPresenter::ResetForTests() {
+  State& s = S();
+  s.show = nullptr;
+  s.current.reset();
+  s.waiting.clear();
+  ++s.generation;
+}
+
+}  // namespace Hollyfen

@@ -1,0 +1,32 @@
+#include "platform/module_context_template.h"
+
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "platform/module.h"
+#include "platform/platform_context.h"
+#include "platform/standin/ad_manager.h"
+#include "platform/standin/apps_flyer_helper.h"
+#include "platform/standin/vantlog_helper.h"
+
+namespace Hollyfen {
+
+void RegisterModuleContextTemplate() {
+  engine::Resources::RegisterTemplate(std::string(Module::ModuleCntx), [](engine::GameObject& root) {
+    auto* platform = root.AddComponent<PlatformContext>();
+    platform->appID = "gleamwhirl";
+    platform->appDisplayName = "Gleamwhirl";
+    platform->bundleVersion = "1.0";
+    platform->bundleIdentifier = "com.gleamwhirl.game";
+    platform->revision = "1";
+    platform->sharedRevision = "1";
+    platform->storeType = StoreType::GoogleStore;
+
+    // Second: CoinwardenContext with the item and shop catalogues goes here, once the wallet joins.
+
+    root.AddComponent<AdManager>();
+    root.AddComponent<VantlogHelper>();  // after the platform context, which it reads when it wakes
+    root.AddComponent<AppsFlyerHelper>();
+  });
+}
+
+}  // namespace Hollyfen

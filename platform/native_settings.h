@@ -1,0 +1,15 @@
+#pragma once
+// Deployment settings of the native bridge: the placeholder bundle id used off the device, the help
+// site's address and the package of the game's phone plug-in.
+
+#include <string>
+
+namespace Hollyfen {
+
+struct NativeSettings {
+  std::string bundleIdentifier = "com.gleamwhirl.game";
+  std::string helpSiteHost = "https://help.gleamwhirl.example";
+  std::string pluginPackage = "com.gleamwhirl.plugin";
+};
+
+}  // namespace Hollyfen

@@ -1,0 +1,71 @@
+#include "platform/runner_task.h"
+
+#include "engine/time.h"
+#include "platform/debugger.h"
+
+namespace Hollyfen {
+
+void RunnerTask::Awake() {
+  enumerators_.clear();
+  incoming_.clear();
+  paused_ = false;
+}
+
+void RunnerTask::Update() {
+  // Actions queued by an action run in the same drain.
+  for (;;) {
+    std::function<void()> act;
+    {
+      std::lock_guard lock(queueMutex_);
+      if (executeOnMainThreadQueue_.empty()) return;
+      act = std::move(executeOnMainThreadQueue_.front());
+      executeOnMainThreadQueue_.pop_front();
+    }
+    if (!act) {
+      Debugger::LogWarning("RunnerTask: the main-thread queue held a null action");
+      continue;
+    }
+    act();
+  }
+}
+
+bool RunnerTask::WaitIsOver(const engine::ManualRoutine& r) {
+  const engine::Wait* w = r.wait();
+  if (!w) return true;
+  switch (w->kind) {
+    case engine::WaitKind::Seconds: return engine::Time::timeAsDouble() + 1e-6 >= w->until;
+    case engine::WaitKind::SecondsRealtime: return engine::Time::realtimeSinceStartupAsDouble() + 1e-6 >= w->until;
+    case engine::WaitKind::Until: return !w->predicate || w->predicate();
+    case engine::WaitKind::While: return !w->predicate || !w->predicate();
+    default: return true;  // every other wait lasts one fixed step
+  }
+}
+
+void RunnerTask::FixedUpdate() {
+  if (paused_) return;
+  stepping_ = true;
+  size_t w = 0;
+  for (size_t i = 0; i < enumerators_.size(); ++i) {
+    bool alive = !WaitIsOver(enumerators_[i]) || enumerators_[i].Step();
+    if (alive) {
+      if (w != i) enumerators_[w] = std::move(enumerators_[i]);
+      ++w;
+    }
+  }
+  enumerators_.resize(w);
+  stepping_ = false;
+  // Routines started from inside a step join after the pass and take their first step in the next one.
+  for (auto& r : incoming_) enumerators_.push_back(std::move(r));
+  incoming_.clear();
+}
+
+void RunnerTask::StartRoutineManaged(engine::Routine routine) {
+  (stepping_ ? incoming_ : enumerators_).emplace_back(std::move(routine));
+}
+
+void RunnerTask::ExecuteOnMainThread(std::function<void()> act) {
+  std::lock_guard lock(queueMutex_);
+  executeOnMainThreadQueue_.push_back(std::move(act));
+}
+
+}  // namespace Hollyfen

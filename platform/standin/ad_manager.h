@@ -1,0 +1,31 @@
+#pragma once
+// Stand-in for the interstitial gate on the module object until the ads layer has the real one. No ads
+// network is attached here, so no interstitial is ever possible: every ask answers false, at once, and
+// the calls are recorded for tests.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+
+class Configuration;
+
+class AdManager : public engine::Component {
+ public:
+  enum class AdType { INTERSTITIAL, REWARDED, BANNER };
+
+  void Awake() override;
+
+  static bool IsPossibleToShowInterstitial(const std::string& zone, bool isEnter);
+  // Calls onClose(false) before it returns: nothing was shown.
+  static void ShowInterstitial(const std::string& zone, bool isEnter, std::function<void(bool)> onClose);
+  static void SkipInterstitial(float seconds);
+  static void Stop();
+  static int GetBannerHeightInPixel() { return 0; }
+  // Absent: the stand-in loads no configuration.
+  static const Configuration* Config() { return nullptr; }
+
+  static std::vector<std::string> Calls();
+  static void ResetForTests();
+};

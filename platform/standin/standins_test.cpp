@@ -1,0 +1,51 @@
+#include "platform/standin/ad_manager.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/log.h"
+#include "platform/platform.h"
+#include "platform/platform_test_fixture.h"
+#include "platform/standin/quest_helper.h"
+#include "platform/standin/vantlog_helper.h"
+
+namespace {
+
+using engine::LogCapture;
+using engine::LogType;
+
+class StandInTest : public Hollyfen::testing::PlatformTest {};
+
+// With no ads network attached nothing is ever shown, and a failed show says so.
+TEST_F(StandInTest, TheAdGateNeverShowsAndAnswersEveryCallerAtOnce) {
+  std::vector<bool> closed;
+  EXPECT_FALSE(AdManager::IsPossibleToShowInterstitial("ClearPopup", true));
+  AdManager::ShowInterstitial("ClearPopup", false, [&](bool shown) { closed.push_back(shown); });
+  AdManager::SkipInterstitial(300);
+  EXPECT_EQ(closed, std::vector<bool>{false});
+  EXPECT_EQ(AdManager::GetBannerHeightInPixel(), 0);
+  EXPECT_EQ(AdManager::Calls(), (std::vector<std::string>{"IsPossibleToShowInterstitial ClearPopup IN",
+                                                          "ShowInterstitial ClearPopup OUT", "SkipInterstitial 300"}));
+}
+
+TEST_F(StandInTest, AnalyticsEventsCarryPositionalParametersOnceTheServiceIsReady) {
+  LogCapture logs;
+  VantlogHelper::logEvent("Early", {"x"});
+  Hollyfen::Platform::SetCheckAndFixedFirebase(true);
+  VantlogHelper::logEvent("LoadCompleteTime", {"12", ""});
+  EXPECT_EQ(VantlogHelper::Events(),
+            (std::vector<VantlogHelper::Event>{{"LoadCompleteTime", {{"param_1", "12"}, {"param_2", ""}}}}));
+  EXPECT_EQ(logs.Messages(LogType::Error),
+            std::vector<std::string>{"VantlogHelper.logEvent Early : the analytics service is not ready, dropped"});
+}
+
+TEST_F(StandInTest, TheQuestTintsAreFixedAndNothingIsCollectedWithoutAQuest) {
+  auto rgb = [](engine::Color c) { return std::vector<float>{c.r, c.g, c.b, c.a}; };
+  EXPECT_EQ(rgb(QuestHelper::GetColor(12, 3)), (std::vector<float>{0, 0.780f, 0.839f, 1}));
+  EXPECT_EQ(rgb(QuestHelper::GetColor(7, 0)), (std::vector<float>{0.996f, 0.596f, 0.137f, 1}));
+  EXPECT_EQ(rgb(QuestHelper::GetColor(0, 4)), (std::vector<float>{0.980f, 0, 0.675f, 1}));
+  EXPECT_EQ(rgb(QuestHelper::GetColor(0, 9)), rgb(QuestHelper::GetColor(3, 0)));  // red
+  EXPECT_FALSE(QuestHelper::Collect(0, 2));
+  EXPECT_EQ(QuestHelper::CollectCalls(), (std::vector<std::pair<int, int>>{{0, 2}}));
+}
+
+}  // namespace

@@ -1,0 +1,44 @@
+#include "platform/task_manager.h"
+
+#include "platform/debugger.h"
+#include "platform/task_runner.h"
+
+namespace Hollyfen {
+namespace {
+
+// Routines hold their arguments by value: they outlive the call that starts them.
+engine::Routine CoDelay(std::function<void()> act, int yieldCount) {
+  int counter = 0;
+  while (counter < yieldCount) {
+    ++counter;
+    co_await engine::NextFrame{};
+  }
+  act();
+}
+
+engine::Routine CoTimer(std::function<void()> act, float waitSec) {
+  co_await engine::WaitForSeconds{waitSec};
+  act();
+}
+
+}  // namespace
+
+engine::RoutineHandle TaskManager::StartRoutine(engine::Routine routine) {
+  return TaskRunner::Instance().Run(std::move(routine));
+}
+
+engine::RoutineHandle TaskManager::DoNextFrame(std::function<void()> act, int yieldCount) {
+  if (!Debugger::Assert(static_cast<bool>(act), "TaskManager.DoNextFrame: the action is not set")) return {};
+  return StartRoutine(CoDelay(std::move(act), yieldCount));
+}
+
+engine::RoutineHandle TaskManager::DoSecondsAfter(std::function<void()> act, float sec) {
+  if (!Debugger::Assert(static_cast<bool>(act), "TaskManager.DoSecondsAfter: the action is not set")) return {};
+  return StartRoutine(CoTimer(std::move(act), sec));
+}
+
+void TaskManager::ExecuteOnMainThread(std::function<void()> act) {
+  TaskRunner::Instance().ExecuteOnMainThread(std::move(act));
+}
+
+}  // namespace Hollyfen
