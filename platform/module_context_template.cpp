@@ -2,6 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/resources.h"
+#include "platform/coinwarden_catalogue.h"
 #include "platform/module.h"
 #include "platform/platform_context.h"
 #include "platform/standin/ad_manager.h"
@@ -21,7 +22,8 @@ void RegisterModuleContextTemplate() {
     platform->sharedRevision = "1";
     platform->storeType = StoreType::GoogleStore;
 
-    // Second: CoinwardenContext with the item and shop catalogues goes here, once the wallet joins.
+    // Second: the item and shop catalogues, which make and load the wallet when they wake.
+    CoinwardenCatalogue::AddTo(root);
 
     root.AddComponent<AdManager>();
     root.AddComponent<VantlogHelper>();  // after the platform context, which it reads when it wakes

@@ -1,3 +1,4 @@
+#include "platform/coinwarden_context.h"
 #include "platform/platform.h"
 
 #include <gtest/gtest.h>
@@ -56,18 +57,19 @@ TEST_F(PlatformInitTest, TheModuleObjectIsMadeOnceAndItsComponentsFillTheirSlots
   EXPECT_TRUE(holder->keepAlive());
   std::vector<std::string> order;
   for (const auto& c : holder->components()) order.push_back(engine::DemangledName(typeid(*c)));
-  EXPECT_EQ(order, (std::vector<std::string>{"Hollyfen::PlatformContext", "AdManager", "VantlogHelper",
-                                             "AppsFlyerHelper"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"Hollyfen::PlatformContext", "Hollyfen::CoinwardenContext",
+                                             "AdManager", "VantlogHelper", "AppsFlyerHelper"}));
   EXPECT_EQ(Context::HFPlatform.get(), holder->GetComponent<PlatformContext>());
   EXPECT_EQ(Platform::Info(), Context::HFPlatform.get());
   EXPECT_EQ(Context::AdManager.get(), holder->GetComponent<AdManager>());
   EXPECT_EQ(Context::AppsFlyerHelper.get(), holder->GetComponent<AppsFlyerHelper>());
   EXPECT_EQ(Context::Vantlog.get(), nullptr);
-  EXPECT_EQ(Context::Coinwarden.get(), nullptr);
+  EXPECT_EQ(Context::Coinwarden.get(), holder->GetComponent<CoinwardenContext>());
   // The analytics logger woke after the platform context and read it.
   EXPECT_EQ(holder->GetComponent<VantlogHelper>()->appID, "gleamwhirl");
   EXPECT_EQ(holder->GetComponent<VantlogHelper>()->storeName, "GoogleStore");
 
+  logs.Clear();
   Platform::Init();
   EXPECT_EQ(Holders(), 1);
   EXPECT_EQ(logs.Messages(LogType::Warning),
