@@ -97,13 +97,21 @@ void Log::RemoveHook(int id) {
 void Log::SetEcho(bool on) { echo = on; }
 bool Log::Echo() { return echo; }
 
-std::string Log::StackTrace(int skipFrames) {
+[[gnu::noinline]] std::string Log::StackTrace(int skipFrames) {
   void* frames[64];
   int n = backtrace(frames, 64);
   std::unique_ptr<char*, void (*)(void*)> symbols(backtrace_symbols(frames, n), std::free);
+  // Start at our caller's frame, found by its return address: tools such as the sanitizers put frames
+  // of their own in front.
+  void* caller = __builtin_return_address(0);
+  int start = 1;
+  for (int i = 0; i < n && i < 8; ++i)
+    if (frames[i] == caller) {
+      start = i;
+      break;
+    }
   std::string out;
-  // Frame 0 is this function itself.
-  for (int i = 1 + (skipFrames > 0 ? skipFrames : 0); i < n; ++i) {
+  for (int i = start + (skipFrames > 0 ? skipFrames : 0); i < n; ++i) {
     if (!out.empty()) out += '\n';
     out += symbols ? Demangle(symbols.get()[i]) : std::string("?");
   }

@@ -1,20 +1,27 @@
 #pragma once
 // The framework's static utility class: screen measures and unit conversions, random integers (the
-// engine's, or a reproducible seeded sequence), textures and packed colours, and a device-stable index.
+// engine's, or a reproducible seeded sequence), textures and packed colours, a device-stable index, and
+// flat band meshes that outline polylines, rectangles and sets of grid blocks.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "platform/byte_grid.h"
+#include "platform/point.h"
 
 namespace engine {
 class Camera;
 class CanvasScaler;
+class Mesh;
 class Texture2D;
 }  // namespace engine
 
@@ -75,6 +82,53 @@ class HFTool {
   // --- Packed colours, 0xAARRGGBB ---
   static engine::Color32 UIntToColor(uint32_t color);
   static uint32_t ColorToUInt(engine::Color32 color);
+
+  // --- Outline meshes ---
+  // Where a band lies against its polyline: on both sides, on the right of its direction, on the left.
+  enum class LineOffset { Centered = 0, Inner = 1, Outer = 2 };
+
+  // A band of lineWidth along the points: two vertices per point, u along the length (scaled so the
+  // band repeats its texture a whole number of times), v across. Fewer than two points give an empty
+  // mesh after a failed assertion; a band of no length gets u = 0 throughout.
+  static std::shared_ptr<engine::Mesh> CreateLineMesh(const std::vector<engine::Vector3>& pos, float lineWidth,
+                                                      float uvScale, bool flipY, bool closed, LineOffset Loffset);
+  // For a closed polyline whose last point repeats the first: every corner within about 5.7 degrees of
+  // a right angle is cut by three points. Fewer than three points come back unchanged.
+  static std::vector<engine::Vector3> MakeRound(const std::vector<engine::Vector3>& vec, float radius);
+  // A rounded band around the rectangle; with Outer it lies outside.
+  static std::shared_ptr<engine::Mesh> CreateBoundMeshFromRect(engine::Rect rc, float lineWidth, float radius,
+                                                               float uvScale, LineOffset Loffset);
+  // The outlines of every region of blocks (8-way connected) and of every hole inside them (4-way
+  // connected empty space that does not reach the border), as one mesh. A block at (x, y) is centred
+  // at blockSize * (x, y). `border` takes no part.
+  static std::shared_ptr<engine::Mesh> CreateBoundMeshFromBlocks(const std::vector<Point>& blks, float blockSize,
+                                                                 float border, float round, float lineWidth,
+                                                                 float lineUVScale, LineOffset outsideLineOffset,
+                                                                 LineOffset insideLineOffset);
+
+  // --- Byte grids behind the block outlines ---
+  // xmax x ymax of negVal with posVal at every block; blocks outside the grid are left out with a warning.
+  static ByteGrid CreateBitMapFromBlocks(const std::vector<Point>& blks, uint8_t posVal, uint8_t negVal, int xmax,
+                                         int ymax);
+  // Labels the non-zero cells of data into labels (resized to xmax x ymax) in two passes with an
+  // equivalence table; answers the largest final label. Regions whose final label would pass 255 get
+  // none, with an error.
+  static int ConnectedComponentLabeling(const ByteGrid& data, ByteGrid& labels, int xmax, int ymax, bool use8Way);
+  // The non-zero values left, upper left, above and upper right of cur (upper is y + 1).
+  static std::set<uint8_t> Get5Neighbors(const ByteGrid& grid, Point cur);
+  // The non-zero values left of and above cur.
+  static std::set<uint8_t> Get3Neighbors(const ByteGrid& grid, Point cur);
+  static uint8_t Grid(const ByteGrid& grid, Point p) { return grid.Get(p.x, p.y); }
+  static uint8_t Grid(const ByteGrid& grid, int x, int y) { return grid.Get(x, y); }
+  // 1 if (x, y) holds v, + 2 for (x + 1, y), + 4 for (x + 1, y + 1), + 8 for (x, y + 1).
+  static int MarchingSquareVal(const ByteGrid& data, int x, int y, uint8_t v);
+  // The first cell holding val, rows from y = 0 up and each row from x = 0; (-1, -1) when none does.
+  static Point FindFirstOccurance(const ByteGrid& grid, uint8_t val);
+  // The closed outline of one labelled region as grid-square corners, starting and ending at the same
+  // square; none when the label is absent or the walk finds no edge.
+  static std::optional<std::vector<Point>> CreateEdgePointsForLabel(const ByteGrid& labels, uint8_t labelIndex);
+  // The grid to the log, one line per row from the top row down, the values run together.
+  static void Print(const ByteGrid& board);
 
   static void ResetForTests();
 };
