@@ -90,7 +90,6 @@ TEST_F(SoundSettingsAssetTest, AMissingListOrFileIsAWarningAndTheRestStillPlays)
     std::ofstream(dir / "sounds" / "beep.wav", std::ios::binary)
         .write(reinterpret_cast<const char*>(wav.data()), static_cast<std::streamsize>(wav.size()));
   }
-  HFSound::ResetForTests();
   engine::Engine::Reset();
   engine::Resources::SetRoots({dir.string()});
   RegisterSoundSettingsAsset();

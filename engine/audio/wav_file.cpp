@@ -5,14 +5,20 @@
 namespace engine {
 namespace {
 
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  for (int i = 0; i < 4; ++i) out.push_back(static_cast<uint8_t>(v >> (8 * i)));
+// Writes into a buffer sized up front: a WAV header is a fixed 44 bytes.
+uint8_t* Put32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) *p++ = static_cast<uint8_t>(v >> (8 * i));
+  return p;
 }
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
+uint8_t* Put16(uint8_t* p, uint16_t v) {
+  *p++ = static_cast<uint8_t>(v);
+  *p++ = static_cast<uint8_t>(v >> 8);
+  return p;
 }
-void PutTag(std::vector<uint8_t>& out, const char* tag) { out.insert(out.end(), tag, tag + 4); }
+uint8_t* PutTag(uint8_t* p, const char (&tag)[5]) {
+  std::memcpy(p, tag, 4);
+  return p + 4;
+}
 
 uint32_t Get32(const uint8_t* p) {
   return static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 | static_cast<uint32_t>(p[2]) << 16 |
@@ -26,22 +32,22 @@ bool Is(const uint8_t* p, const char* tag) { return std::memcmp(p, tag, 4) == 0;
 std::vector<uint8_t> WavFile::Encode(std::span<const int16_t> samples, int sampleRate, int channels) {
   if (channels < 1) channels = 1;
   const uint32_t dataBytes = static_cast<uint32_t>(samples.size() * 2);
-  std::vector<uint8_t> out;
-  out.reserve(44 + dataBytes);
-  PutTag(out, "RIFF");
-  Put32(out, 36 + dataBytes);
-  PutTag(out, "WAVE");
-  PutTag(out, "fmt ");
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, static_cast<uint16_t>(channels));
-  Put32(out, static_cast<uint32_t>(sampleRate));
-  Put32(out, static_cast<uint32_t>(sampleRate * channels * 2));
-  Put16(out, static_cast<uint16_t>(channels * 2));
-  Put16(out, 16);
-  PutTag(out, "data");
-  Put32(out, dataBytes);
-  for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
+  std::vector<uint8_t> out(44 + static_cast<size_t>(dataBytes));
+  uint8_t* p = out.data();
+  p = PutTag(p, "RIFF");
+  p = Put32(p, 36 + dataBytes);
+  p = PutTag(p, "WAVE");
+  p = PutTag(p, "fmt ");
+  p = Put32(p, 16);
+  p = Put16(p, 1);  // PCM
+  p = Put16(p, static_cast<uint16_t>(channels));
+  p = Put32(p, static_cast<uint32_t>(sampleRate));
+  p = Put32(p, static_cast<uint32_t>(sampleRate * channels * 2));
+  p = Put16(p, static_cast<uint16_t>(channels * 2));
+  p = Put16(p, 16);
+  p = PutTag(p, "data");
+  p = Put32(p, dataBytes);
+  for (int16_t v : samples) p = Put16(p, static_cast<uint16_t>(v));
   return out;
 }
 
