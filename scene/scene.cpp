@@ -11,10 +11,16 @@
 #include "engine/render/renderer.h"
 #include "engine/render/toolkit_camera.h"
 #include "platform/debugger.h"
+#include "platform/wallet.h"
+#include "scene/custom_transition.h"
 #include "scene/delay_transition.h"
+#include "scene/fade_transition.h"
+#include "scene/hexagon_spotlight_transition.h"
 #include "scene/indicator_with_message.h"
 #include "scene/interstitial_transition.h"
 #include "scene/scene_state.h"
+#include "scene/spotlight_transition.h"
+#include "scene/star_spotlight_transition.h"
 
 using engine::GameObject;
 using Hollyfen::Debugger;
@@ -39,9 +45,15 @@ void Register(std::map<std::string, std::unique_ptr<Transition>, std::less<>>& d
 }  // namespace
 
 SceneState::SceneState() {
+  Register<FadeTransition>(transitionDic);
   Register<DelayTransition>(transitionDic);
+  Register<SpotlightTransition>(transitionDic);
+  Register<StarSpotlightTransition>(transitionDic);
+  Register<HexagonSpotlightTransition>(transitionDic);
+  Register<CustomTransition>(transitionDic);
   Register<InterstitialTransition>(transitionDic);
-  initialTransition = std::make_unique<DelayTransition>();
+  // A "Fade" of its own is current until a name is chosen.
+  initialTransition = std::make_unique<FadeTransition>();
   transition = initialTransition.get();
   gate = std::make_unique<AdManagerGate>();
 }
@@ -51,6 +63,27 @@ SceneState& S() {
   auto& slot = Slot();
   if (!slot) slot = std::make_unique<SceneState>();
   return *slot;
+}
+
+bool HoldsAdFree() { return Hollyfen::Wallet::IsValid() && Hollyfen::Wallet::GetItemCount("adfree") >= 1; }
+
+engine::Camera* MemberCamera(engine::GameObject* member) {
+  GameObject* camGo = member ? member->FindChild("cam") : nullptr;
+  return camGo ? camGo->GetComponent<engine::Camera>() : nullptr;
+}
+
+void SetOverlayCurtains(bool on) {
+  // Chosen first: a handler hearing its curtain switch may open or close overlays.
+  std::vector<engine::Ref<GameObject>> overlays;
+  for (const auto& [name, ref] : S().overlayCache.entries())
+    if (GameObject* overlay = ref.get(); overlay && overlay->activeSelf()) overlays.emplace_back(overlay);
+  for (auto& o : overlays)
+    if (GameObject* overlay = o.get()) Scene::SetCurtain(overlay, on);
+}
+
+void SetScreenCurtains(bool on) {
+  if (GameObject* screen = S().currentScene.get()) Scene::SetCurtain(screen, on);
+  SetOverlayCurtains(on);
 }
 
 }  // namespace scene_detail
@@ -199,6 +232,10 @@ bool Scene::SendMessageTo(std::string_view messageName, const std::any& param, e
   // The receivers are chosen first, so a handler that changes what is open does not change who hears it.
   std::vector<engine::Ref<GameObject>> receivers;
   if (GameObject* screen = S().currentScene.get(); screen && carries(screen)) receivers.emplace_back(screen);
+  // The stack from the top down; followers waiting in queues are not reached.
+  for (auto it = S().popupStack.rbegin(); it != S().popupStack.rend(); ++it)
+    if (GameObject* popup = it->popup.get(); popup && popup->activeInHierarchy() && carries(popup))
+      receivers.emplace_back(popup);
   for (const auto& [name, ref] : S().overlayCache.entries())
     if (GameObject* overlay = ref.get(); overlay && overlay->activeInHierarchy() && carries(overlay))
       receivers.emplace_back(overlay);

@@ -6,6 +6,7 @@
 // the input lock and the back key.
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/routine.h"
 #include "platform/callback_list.h"
 #include "scene/circular_quene.h"
 #include "scene/handler_roles.h"
@@ -32,6 +34,10 @@ class Scene {
   static constexpr std::string_view kOverlayRootTag = "_OverlayRoot";
   static constexpr int kHistoryCapacity = 10;
   static constexpr float ESCAPE_TIME_INTERVAL = 1.0f;
+
+  // An opener's close callback; it receives the result the popup closed with.
+  using PopupCallback = std::function<void(const std::any& result)>;
+  class PopupItem;
 
   // ----- set-up -----
   // Caches the members under the three roots (a later child of a name replaces an earlier one),
@@ -85,6 +91,37 @@ class Scene {
   // ----- overlays -----
   static void ShowOverlay(const std::string& overlayName, std::any param = {});
   static void CloseOverlay(const std::string& overlayName);
+
+  // ----- popups -----
+  // Pushes the popup and shows it now, over whatever is open. False, with nothing changed, for an
+  // unknown name or a popup already on the stack.
+  static bool ShowPopup(const std::string& popupName, std::any param = {}, PopupCallback onClose = {});
+  // Shows at once on an empty stack; otherwise waits behind the popup now on top and comes up when that
+  // one closes, after its callback.
+  static void QueuePopup(const std::string& popupName, std::any param = {}, PopupCallback onClose = {});
+  // Closes the current popup, which must be the one named: its callback gets `result`, then the next
+  // popup waiting shows. Without a hide animation all of that happens inside the call. False while
+  // another popup closes or any popup's show runs, with nothing open, or for another popup's name.
+  static bool ClosePopup(const std::string& popupName, std::any result = {});
+  static bool IsPopupOpen();
+  // A stack entry holds the popup; followers waiting in queues do not count.
+  static bool IsPopupOpen(std::string_view popupName);
+  // Drop every follower / every entry, reporting what was dropped; used when the engine scene changes.
+  static void ClearQueuePopup();
+  static void ClearPopupStack();
+  static bool IsPopupShowing();
+  static bool IsPopupClosing();
+  static int PopupShowAnimationCount();
+
+  // ----- another engine scene -----
+  // Replaces the engine scene (through `loadingSceneName` unless it is "PASS") and enters `sceneName`
+  // of the new one. Checked first: an unknown engine scene changes nothing and answers false.
+  static bool ChangeEngineScene(const std::string& engineSceneName, const std::string& sceneName, std::any param,
+                                const std::string& loadingSceneName);
+  // Loads an engine scene next to the current one, taking at least `minTransitionSeconds` while
+  // publishing LoadingProgress, leaves the current screen and makes the new scene the active one.
+  static engine::Routine LoadAdditiveScene(std::string engineSceneName, float minTransitionSeconds);
+  static bool IsLoadingEngineScene();
 
   // ----- members -----
   // Cache lookups; none for an unknown name.

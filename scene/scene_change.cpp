@@ -8,7 +8,6 @@
 #include "platform/invariant_text.h"
 #include "platform/standin/vantlog_helper.h"
 #include "platform/task_manager.h"
-#include "platform/wallet.h"
 #include "scene/interstitial_transition.h"
 #include "scene/scene.h"
 #include "scene/scene_state.h"
@@ -18,8 +17,6 @@ using Hollyfen::Debugger;
 using scene_detail::S;
 
 namespace {
-
-bool HoldsAdFree() { return Hollyfen::Wallet::IsValid() && Hollyfen::Wallet::GetItemCount("adfree") >= 1; }
 
 // A change in flight, or one whose first step is still running inside the call that started it.
 bool ChangeRunning() {
@@ -95,7 +92,7 @@ bool Scene::IsChangingScene() { return ChangeRunning() || !S().pendingChanges.em
 
 Transition* Scene::CreateTransition(const std::string& sceneName, bool isEnter) {
   auto& s = S();
-  if (HoldsAdFree()) return s.transition;
+  if (scene_detail::HoldsAdFree()) return s.transition;
   // The gate is asked about entering first whatever the direction: the question has effects of its own.
   const bool enterPossible = Gate().IsPossibleToShowInterstitial(sceneName, true);
   std::optional<std::string> zone;

@@ -19,28 +19,12 @@ using scene_detail::S;
 
 namespace {
 
-// The camera under the member's "cam", without the handler check of GetCamera.
-engine::Camera* MemberCamera(GameObject* member) {
-  GameObject* camGo = member->FindChild("cam");
-  return camGo ? camGo->GetComponent<engine::Camera>() : nullptr;
-}
-
-// Every active overlay, switched together with the screen.
-void SetOverlayCurtains(bool on) {
-  std::vector<engine::Ref<GameObject>> overlays;
-  for (const auto& [name, ref] : S().overlayCache.entries())
-    if (GameObject* overlay = ref.get(); overlay && overlay->activeSelf()) overlays.emplace_back(overlay);
-  for (auto& o : overlays)
-    if (GameObject* overlay = o.get()) Scene::SetCurtain(overlay, on);
-}
-
 // Covers or uncovers what is frontmost: the current popup, else the current screen and the overlays.
 void SetFrontCurtains(bool on) {
   if (GameObject* popup = S().currentPopup.get()) {
     Scene::SetCurtain(popup, on);
-  } else if (GameObject* screen = S().currentScene.get()) {
-    Scene::SetCurtain(screen, on);
-    SetOverlayCurtains(on);
+  } else if (S().currentScene) {
+    scene_detail::SetScreenCurtains(on);
   }
 }
 
@@ -50,7 +34,7 @@ void Scene::SetCurtain(engine::GameObject* member, bool on) {
   if (!Debugger::Assert(member != nullptr, "sceneMember is null")) return;
   GameObject* curtain = member->FindChild("curtain");
   if (!Debugger::Assert(curtain != nullptr, "curtain is null")) return;
-  engine::Camera* cam = MemberCamera(member);
+  engine::Camera* cam = scene_detail::MemberCamera(member);
   if (!Debugger::Assert(cam != nullptr, "cam is null")) return;
   auto* boxCol = curtain->GetComponent<engine::BoxCollider>();
   if (!Debugger::Assert(boxCol != nullptr, "boxCol is null")) return;

@@ -15,7 +15,12 @@
 #include "engine/routine.h"
 #include "scene/circular_quene.h"
 #include "scene/interstitial_gate.h"
+#include "scene/popup_item.h"
 #include "scene/transition.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace scene_detail {
 
@@ -57,7 +62,7 @@ struct SceneState {
   engine::Ref<engine::GameObject> currentPopup;
   bool hasEnteredFirstScene = false;
   MemberCache sceneCache, popupCache, overlayCache;
-  CircularQuene<std::string> sceneHistory{10};
+  CircularQuene<std::string> sceneHistory{Scene::kHistoryCapacity};
   float popupBaseDepth = 0;
   float sceneChangeTime = 1;
   float passTime = 0;
@@ -68,6 +73,9 @@ struct SceneState {
   bool isLocked = false;
   bool isPopupClosing = false;
   int popupShowAnimationCount = 0;
+  std::vector<Scene::PopupItem> popupStack;  // the top is the back
+  bool loadingEngineScene = false;
+  bool lastLoadSucceeded = false;  // of the last LoadAdditiveScene
 
   // The registry, and the separate instance current before any name is chosen.
   std::map<std::string, std::unique_ptr<Transition>, std::less<>> transitionDic;
@@ -86,5 +94,14 @@ struct SceneState {
 };
 
 SceneState& S();
+
+// Helpers the sources share.
+bool HoldsAdFree();
+// The camera under the member's "cam", reporting nothing.
+engine::Camera* MemberCamera(engine::GameObject* member);
+// The curtain of every active overlay.
+void SetOverlayCurtains(bool on);
+// The curtains of the current screen and every active overlay.
+void SetScreenCurtains(bool on);
 
 }  // namespace scene_detail

@@ -1,6 +1,7 @@
 #pragma once
 // Test fixture for the screen manager: a small built scene with two screens "A" and "B" (cameras at
-// depths 0 and 1), one overlay "O" (depth 2) and four popups "P1".."P4". Every member's handler, the
+// depths 0 and 1), one overlay "O" (depth 2) and four popups "P1".."P4", of which "P4" slides in and out
+// (UP, over its child "content", 0.7 s and 0.3 s as authored). Every member's handler, the
 // interstitial gate, the manager's events and the log all append to one journal, so most tests assert
 // one exact sequence:
 //   "A:OnEnterScene(A)"        a member heard a message (with its parameter)
@@ -35,6 +36,7 @@
 #include "platform/platform.h"
 #include "scene/handler_roles.h"
 #include "scene/interstitial_gate.h"
+#include "scene/popup_animation.h"
 #include "scene/scene.h"
 #include "sdk/device.h"
 
@@ -208,6 +210,16 @@ class SceneTest : public engine::testing::EngineTest {
     AddMember<ScreenRecorder>(screens, "B", 1);
     AddMember<OverlayRecorder>(overlays, "O", 2);
     for (const char* name : {"P1", "P2", "P3", "P4"}) AddMember<PopupRecorder>(popups, name, 0);
+    // The slide is set up before it wakes, as an authored popup's is.
+    engine::GameObject* p4 = popups->FindChild("P4");
+    engine::GameObject* content = engine::GameObject::Create("content", p4);
+    p4->SetActive(false);
+    auto* slide = p4->AddComponent<PopupAnimation>();
+    slide->cam = p4->FindChild("cam")->GetComponent<engine::Camera>();
+    slide->target = content;
+    slide->showDirection = PopupAnimation::DIRECTION::UP;
+    slide->closeDirection = PopupAnimation::DIRECTION::UP;
+    p4->SetActive(true);
   }
 
   // A member with its handler, its camera under "cam" and its curtain (on, as authored) under "curtain".
@@ -231,6 +243,17 @@ class SceneTest : public engine::testing::EngineTest {
   static bool CurtainOn(const std::string& member) {
     engine::GameObject* curtain = Member(member)->FindChild("curtain");
     return curtain && curtain->activeSelf();
+  }
+
+  // An opener's callback that journals "cb:P1(result)".
+  Scene::PopupCallback Callback(const std::string& name) {
+    return [this, name](const std::any& result) {
+      journal.push_back("cb:" + name + (result.has_value() ? "(" + ParamText(result) + ")" : ""));
+    };
+  }
+  // Steps until no popup shows or closes (at most `frames` frames).
+  void SettlePopups(int frames = 30) {
+    for (int i = 0; i < frames && (Scene::IsPopupShowing() || Scene::IsPopupClosing()); ++i) Step(1, kStep);
   }
 
   // Frames of kStep seconds, each announced in the journal first.
