@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 
 #include "engine/log.h"
@@ -102,10 +103,19 @@ void SdlRenderer::Draw(const DrawList& list) {
   SDL_GetRendererOutputSize(renderer_, &ow, &oh);
   SDL_RenderSetClipRect(renderer_, nullptr);
   clipSet_ = false;
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
   content_ = Intersect(ToPixels(box_.OutputRect()), SDL_Rect{0, 0, ow, oh});
+  // Black bars and no stale pixels; skipped when the first camera clears the whole output anyway,
+  // since on a software renderer each full clear costs as much as a tenth of the frame.
+  bool covered = false;
+  if (!list.items().empty() && list.items().front().kind == DrawKind::Clear && !list.items().front().clipped) {
+    SDL_Rect first = Intersect(ToPixels(box_.ToOutput(list.items().front().rect)), content_);
+    covered = first.x == 0 && first.y == 0 && first.w == ow && first.h == oh;
+  }
+  if (!covered) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+  }
 
   for (const DrawItem& item : list.items()) {
     SDL_Rect clip = item.clipped ? Intersect(ToPixels(box_.ToOutput(item.clip)), content_) : content_;
@@ -198,13 +208,13 @@ void SdlRenderer::DrawQuad(const DrawItem& item) {
   int vw = std::min(1 << 20, Round(static_cast<float>(tw) / std::fabs(du)));
   int vh = std::min(1 << 20, Round(static_cast<float>(th) / std::fabs(dv)));
   PixelRect crop{Round(std::min(uL, uR) * static_cast<float>(vw)), Round((1 - std::max(vT, vB)) * static_cast<float>(vh)), tw, th};
-  SDL_Texture* t = SpriteTexture(*item.sprite, vw, vh, crop, mirrorX, mirrorY);
-  if (!t) return;
+  const Cached* sprite = SpriteTexture(*item.sprite, vw, vh, crop, mirrorX, mirrorY);
+  if (!sprite) return;
   if (aligned) {
-    SetMod(t, tint);
-    SDL_RenderCopy(renderer_, t, nullptr, &dst);
+    CopySprite(*sprite, dst, tint);
     return;
   }
+  SDL_Texture* t = sprite->texture;
   SetMod(t, Color32(255, 255, 255, 255));
   SDL_Color c{tint.r, tint.g, tint.b, tint.a};
   SDL_Vertex v[4] = {{{o[0].x, o[0].y}, c, {0, 1}}, {{o[1].x, o[1].y}, c, {1, 1}}, {{o[2].x, o[2].y}, c, {0, 0}},
@@ -213,8 +223,22 @@ void SdlRenderer::DrawQuad(const DrawItem& item) {
   SDL_RenderGeometry(renderer_, t, v, 4, kIdx, 6);
 }
 
-SDL_Texture* SdlRenderer::SpriteTexture(const SpriteDrawing& d, int vw, int vh, const PixelRect& crop, bool mirrorX,
-                                        bool mirrorY) {
+void SdlRenderer::CopySprite(const Cached& sprite, const SDL_Rect& dst, Color32 tint) {
+  if (sprite.runs && tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255) {
+    // Offscreen, untinted: SDL's run-length blitter skips clear runs and copies opaque ones whole,
+    // where the software renderer would blend every pixel. What the renderer queued lands first.
+    SDL_RenderFlush(renderer_);
+    SDL_SetClipRect(surface_, &clip_);
+    SDL_Rect to = dst;
+    SDL_BlitSurface(sprite.runs, nullptr, surface_, &to);
+    return;
+  }
+  SetMod(sprite.texture, tint);
+  SDL_RenderCopy(renderer_, sprite.texture, nullptr, &dst);
+}
+
+const SdlRenderer::Cached* SdlRenderer::SpriteTexture(const SpriteDrawing& d, int vw, int vh, const PixelRect& crop,
+                                                      bool mirrorX, bool mirrorY) {
   auto [lookIt, fresh] = looks_.try_emplace(&d);
   Look& look = lookIt->second;
   if (fresh || !SameLook(look.copy, d)) {  // a name registered again draws its new look
@@ -225,7 +249,7 @@ SDL_Texture* SdlRenderer::SpriteTexture(const SpriteDrawing& d, int vw, int vh, 
   auto it = sprites_.find(key);
   if (it != sprites_.end()) {
     it->second.lastUsed = frame_;
-    return it->second.texture;
+    return &it->second;
   }
   paint_.resize(static_cast<size_t>(crop.width) * crop.height);
   SpriteRasteriser::Paint(d, vw, vh, crop, paint_.data());
@@ -233,8 +257,25 @@ SDL_Texture* SdlRenderer::SpriteTexture(const SpriteDrawing& d, int vw, int vh, 
     fonts_.PaintGlyph(d.glyph, d.placeholder ? Color::white() : d.accent, vw, vh, crop, paint_.data());
   Mirror(paint_.data(), crop.width, crop.height, mirrorX, mirrorY);
   SDL_Texture* t = Upload(paint_.data(), crop.width, crop.height);
-  if (t) sprites_.emplace(key, Cached{t, frame_});
-  return t;
+  if (!t) return nullptr;
+  Cached cached{t, frame_, nullptr};
+  // Run-length coding pays where most pixels are clear or opaque (balls, icons); a see-through panel
+  // blends every pixel either way, and the renderer's own blend is the faster one there.
+  size_t plain = static_cast<size_t>(std::count_if(upload_.begin(), upload_.end(), [](uint32_t p) {
+    uint32_t a = p >> 24;
+    return a == 0 || a == 255;
+  }));
+  if (surface_ && plain * 2 >= upload_.size()) {
+    cached.runs = SDL_CreateRGBSurfaceWithFormat(0, crop.width, crop.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (cached.runs) {
+      for (int y = 0; y < crop.height; ++y)
+        std::memcpy(static_cast<uint8_t*>(cached.runs->pixels) + y * cached.runs->pitch,
+                    upload_.data() + static_cast<size_t>(y) * crop.width, static_cast<size_t>(crop.width) * 4);
+      SDL_SetSurfaceBlendMode(cached.runs, SDL_BLENDMODE_BLEND);
+      SDL_SetSurfaceRLE(cached.runs, 1);
+    }
+  }
+  return &sprites_.emplace(key, cached).first->second;
 }
 
 SDL_Texture* SdlRenderer::Upload(const Color32* pixels, int w, int h) {
@@ -256,6 +297,11 @@ void SdlRenderer::Forget(SDL_Texture* texture) {
   if (!texture) return;
   SDL_DestroyTexture(texture);
   --stats_.texturesLive;
+}
+
+void SdlRenderer::Forget(const Cached& cached) {
+  Forget(cached.texture);
+  if (cached.runs) SDL_FreeSurface(cached.runs);
 }
 
 void SdlRenderer::DrawText(const DrawList& list, const DrawItem& item) {
@@ -363,7 +409,7 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawItem& item) {
   } else if (item.sprite) {
     const SpriteDrawing& d = *item.sprite;
     int w = std::clamp(Round(d.size.x * box_.scale), 1, kMaxTextureSide), h = std::clamp(Round(d.size.y * box_.scale), 1, kMaxTextureSide);
-    texture = SpriteTexture(d, w, h, PixelRect{0, 0, w, h}, false, false);
+    if (const Cached* sprite = SpriteTexture(d, w, h, PixelRect{0, 0, w, h}, false, false)) texture = sprite->texture;
   }
   if (texture) SetMod(texture, Color32(255, 255, 255, 255));
   Color tint = item.color;
@@ -392,7 +438,7 @@ void SdlRenderer::Evict(bool all) {
   int before = all ? INT32_MAX : (sprites_.size() > kMaxSprites ? frame_ : frame_ - kKeepFrames);
   std::erase_if(sprites_, [&](auto& kv) {
     if (kv.second.lastUsed >= before) return false;
-    Forget(kv.second.texture);
+    Forget(kv.second);
     return true;
   });
   std::erase_if(texts_, [&](auto& kv) {

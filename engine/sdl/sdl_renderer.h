@@ -68,6 +68,7 @@ class SdlRenderer {
   struct Cached {
     SDL_Texture* texture = nullptr;
     int lastUsed = 0;
+    SDL_Surface* runs = nullptr;  // offscreen only: the same pixels run-length coded for SDL's blitter
   };
   struct Look {
     SpriteDrawing copy;
@@ -99,12 +100,15 @@ class SdlRenderer {
   void SetClip(const SDL_Rect& clip);
   void SetMod(SDL_Texture* texture, Color32 tint);
 
-  SDL_Texture* SpriteTexture(const SpriteDrawing& drawing, int virtualWidth, int virtualHeight, const PixelRect& crop,
+  // An untransformed copy of a sprite texture to `dst`.
+  void CopySprite(const Cached& sprite, const SDL_Rect& dst, Color32 tint);
+  const Cached* SpriteTexture(const SpriteDrawing& drawing, int virtualWidth, int virtualHeight, const PixelRect& crop,
                              bool mirrorX, bool mirrorY);
   const TextEntry* TextTexture(std::string_view text, std::string_view font, int size, int wrap, int align, Color32 rgb);
   ImageEntry* ImageTexture(const std::shared_ptr<const Texture2D>& texture);
   SDL_Texture* Upload(const Color32* pixels, int width, int height);
   void Forget(SDL_Texture* texture);
+  void Forget(const Cached& cached);
   void Evict(bool all);
 
   SDL_Renderer* renderer_;

@@ -143,15 +143,16 @@ TEST_F(SdlRendererTest, ASmallSceneDrawsWhereTheEngineSaysInItsColours) {
 // A mask clips its children; an OnGUI texture covers the screen in the GUI colour.
 TEST_F(SdlRendererTest, MasksClipAndTheGuiFaderDimsEverything) {
   GameObject* canvas = Canvas();
-  GameObject* mask = Element("Mask", canvas, {0, 0}, {100, 100});
+  GameObject* mask = Element("Mask", canvas, {0, 240}, {100, 100});
   mask->AddComponent<RectMask2D>();
-  Element("Wide", mask, {0, 0}, {400, 400})->AddComponent<Image>();  // a plain white rectangle
+  Element("Ball", mask, {0, 100}, {160, 160})->AddComponent<Image>("bbl_blue");  // a sprite, half outside
+  Element("Wide", mask, {0, -60}, {400, 100})->AddComponent<Image>();  // a plain white rectangle, after it
 
   class Fader : public Component {
    public:
     void OnGUI() override {
       GUI::SetColor(Color(1, 1, 1, 0.5f));
-      GUI::DrawTexture(Rect(0, 0, 640, 480), texture);  // the top half
+      GUI::DrawTexture(Rect(0, 480, 640, 480), texture);  // the bottom half
     }
     std::shared_ptr<Texture2D> texture = [] {
       auto t = Texture2D::Create(2, 2);
@@ -164,10 +165,13 @@ TEST_F(SdlRendererTest, MasksClipAndTheGuiFaderDimsEverything) {
 
   PngImage img = Shot();
   Color32 dimmed = Over(Color(0, 0, 0, 0.5f), kSky);
-  EXPECT_TRUE(Near(img.At(320, 480 + 20), Color32(255, 255, 255, 255))) << "inside the mask";
-  EXPECT_TRUE(Near(img.At(320 + 100, 480 + 20), kSky.ToColor32())) << "the image outside its mask";
-  EXPECT_TRUE(Near(img.At(20, 20), dimmed)) << "under the fader";
-  EXPECT_TRUE(Near(img.At(20, 940), kSky.ToColor32())) << "below the fader";
+  // The mask spans 270..370 across and 190..290 down; the ball 60..220 down, the rectangle 250..350.
+  EXPECT_TRUE(Near(img.At(320, 270), Color32(255, 255, 255, 255))) << "the rectangle inside the mask";
+  EXPECT_TRUE(Near(img.At(420, 270), kSky.ToColor32())) << "the rectangle outside its mask";
+  EXPECT_TRUE(img.At(320, 205).b > 150 && img.At(320, 205).r < 100) << "the ball inside the mask";
+  EXPECT_TRUE(Near(img.At(320, 170), kSky.ToColor32())) << "the ball outside its mask";
+  EXPECT_TRUE(Near(img.At(20, 940), dimmed)) << "under the fader";
+  EXPECT_TRUE(Near(img.At(20, 20), kSky.ToColor32())) << "above the fader";
 }
 
 TEST_F(SdlRendererTest, TexturesAreDrawnTheRightWayUp) {
