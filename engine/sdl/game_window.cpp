@@ -108,14 +108,4 @@ void GameWindow::Redraw() {
   SDL_RenderPresent(renderer_->renderer());
 }
 
-bool GameWindow::SaveScreenshot(const std::string& path, std::string* error) {
-  if (!Attached() || backend_->framesDrawn() == 0) {
-    if (error) *error = "no frame has been drawn yet";
-    return false;
-  }
-  renderer_->Draw(backend_->lastFrame());
-  std::optional<PngImage> img = renderer_->ReadContent(error);
-  return img && img->Save(path, error);
-}
-
 }  // namespace engine::sdl

@@ -45,9 +45,6 @@ class GameWindow {
   void PumpEvents(int waitMs = 0);
   bool paused() const { return events_.paused(); }
 
-  // Draws the last frame again and saves its content area as a PNG.
-  bool SaveScreenshot(const std::string& path, std::string* error = nullptr);
-
   SDL_Window* window() const { return window_; }
   SdlRenderer& renderer() { return *renderer_; }
   WindowEvents& events() { return events_; }

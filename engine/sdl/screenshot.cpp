@@ -3,7 +3,6 @@
 #include "engine/engine.h"
 #include "engine/render/draw_list_backend.h"
 #include "engine/render/screen.h"
-#include "engine/sdl/game_window.h"
 #include "engine/sdl/sdl_renderer.h"
 
 namespace engine::sdl {
@@ -15,8 +14,7 @@ std::optional<PngImage> Screenshot::RenderOffscreen(const DrawList& frame, int w
   return r->ReadContent(error);
 }
 
-bool Screenshot::SaveLastFrame(const std::string& path, GameWindow* window, std::string* error) {
-  if (window) return window->SaveScreenshot(path, error);
+bool Screenshot::SaveLastFrame(const std::string& path, std::string* error) {
   auto* backend = dynamic_cast<DrawListBackend*>(Engine::Get().renderBackend());
   if (!backend || backend->framesDrawn() == 0) {
     if (error) *error = "no frame has been drawn yet";

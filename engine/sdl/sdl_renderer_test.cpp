@@ -68,7 +68,7 @@ class SdlRendererTest : public engine::testing::EngineTest {
     Step();
     auto path = std::filesystem::temp_directory_path() / ("gw-shot-" + std::to_string(::getpid()) + ".png");
     std::string error;
-    EXPECT_TRUE(Screenshot::SaveLastFrame(path.string(), nullptr, &error)) << error;
+    EXPECT_TRUE(Screenshot::SaveLastFrame(path.string(), &error)) << error;
     auto img = PngImage::Load(path.string(), &error);
     std::filesystem::remove(path);
     EXPECT_TRUE(img) << error;
