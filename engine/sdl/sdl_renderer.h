@@ -132,7 +132,6 @@ class SdlRenderer {
   std::vector<uint32_t> upload_;
   std::vector<SDL_Vertex> vertices_;
   std::vector<int> indices_;
-  std::string scratch_;
 };
 
 }  // namespace engine::sdl
