@@ -107,6 +107,13 @@ TEST_F(SdlRendererTest, ASmallSceneDrawsWhereTheEngineSaysInItsColours) {
   label->transform().SetPosition({-3, 6, 0});
   label->AddComponent<TextMesh>("Score 120");
 
+  // Two and a half balls in a row, from 96 to 256 across and 832 to 896 down.
+  GameObject* row = GameObject::Create("Row");
+  row->transform().SetPosition({-3, -8, 0});
+  auto* tiles = row->AddComponent<SpriteRenderer>("bbl_red");
+  tiles->SetDrawMode(SpriteDrawMode::Tiled);
+  tiles->SetDimensions({160, 64});
+
   GameObject* canvas = Canvas();
   auto* panel = Element("Panel", canvas, {0, -250}, {300, 200})->AddComponent<Image>("panel");
   panel->SetType(Image::Type::Sliced);
@@ -128,6 +135,10 @@ TEST_F(SdlRendererTest, ASmallSceneDrawsWhereTheEngineSaysInItsColours) {
       {"the panel's middle", 320, 730, Over(panelLook.fill, kSky)},
       {"the panel's outline", 171, 730, panelLook.accent.ToColor32()},
       {"the panel's rounded corner", 171, 631, kSky.ToColor32()},
+      {"the first tile's ball", 128, 864, Color(0.90f, 0.20f, 0.22f, 1).ToColor32()},
+      {"between two tiles' balls", 160, 834, kSky.ToColor32()},
+      {"the last tile shows the left half of a ball", 254, 864, Color(0.90f, 0.20f, 0.22f, 1).ToColor32()},
+      {"past the tiles", 259, 864, kSky.ToColor32()},
   };
   for (const Probe& p : probes) EXPECT_TRUE(Near(img.At(p.x, p.y), p.expected)) << p.what;
 
