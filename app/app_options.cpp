@@ -27,7 +27,7 @@ std::string HelpText() {
          "  --frame-delta SECONDS  the fixed delta of those frames (default 0.016667)\n"
          "  --data-dir DIR         keep player data in DIR instead of the user's data directory\n"
          "  --window WxH           window size in pixels (default 640x960)\n"
-         "  --screenshot FILE      save the last frame as a PNG (use with --frames)\n"
+         "  --screenshot FILE      save the last frame (frame N with --frames N) as a PNG\n"
          "  --check-data FILE      load a data file, print its package and level counts, and exit\n"
          "  --automation           start the test-automation bridge on 127.0.0.1\n";
 }

@@ -1,17 +1,20 @@
 #include "app/game_loop.h"
 
 #include <atomic>
-#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
+#include <memory>
 
+#include "app/frame_loop.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
+#include "engine/render/headless_render_backend.h"
+#include "engine/render/screen.h"
+#include "engine/sdl/game_window.h"
 #include "platform/module_context_template.h"
 #include "platform/platform.h"
 #include "platform/sound_settings_asset.h"
@@ -26,10 +29,12 @@ std::atomic<bool> stopSignal{false};
 
 void OnSignal(int) { stopSignal = true; }
 
+// A display, or a video driver asked for by name (SDL's dummy and offscreen ones need none).
 bool HasDisplay() {
   const char* x = std::getenv("DISPLAY");
   const char* w = std::getenv("WAYLAND_DISPLAY");
-  return (x && *x) || (w && *w);
+  const char* d = std::getenv("SDL_VIDEODRIVER");
+  return (x && *x) || (w && *w) || (d && *d);
 }
 
 }  // namespace
@@ -43,9 +48,22 @@ void RegisterContent() {
 int RunGame(const AppOptions& options) {
   using namespace engine;
   bool headless = options.headless;
-  if (!headless && !HasDisplay()) {
-    std::fprintf(stderr, "gleamwhirl: no display found; running headless\n");
-    headless = true;
+  const int width = options.windowWidth.value_or(Screen::kDefaultWidth);
+  const int height = options.windowHeight.value_or(Screen::kDefaultHeight);
+  Screen::SetResolution(width, height);
+  std::unique_ptr<sdl::GameWindow> window;
+  if (!headless) {
+    std::string why = "no display found";
+    if (HasDisplay()) {
+      sdl::WindowSettings settings;
+      settings.contentWidth = width;
+      settings.contentHeight = height;
+      window = sdl::GameWindow::Open(settings, &why);
+    }
+    if (!window) {
+      std::fprintf(stderr, "gleamwhirl: %s; running headless\n", why.c_str());
+      headless = true;
+    }
   }
   Application::SetHeadless(headless);
   if (options.dataDir) Application::SetPersistentDataPath(*options.dataDir);
@@ -65,30 +83,19 @@ int RunGame(const AppOptions& options) {
     sdk::Device::SetScreenSize(*options.windowWidth, *options.windowHeight);
 
   Engine& e = Engine::Get();
+  if (window) window->AttachTo(e);
+  else HeadlessRenderBackend::Install();  // frames are built, and drawn only for a screenshot
   RegisterContent();
   SceneManager::LoadScene("Boot");
   Hollyfen::Platform::Init();
 
-  if (options.frames) {
-    // Fixed-delta frames as fast as they run: automation and CI.
-    for (int i = 0; i < *options.frames && !e.quitRequested() && !stopSignal; ++i) e.Step(options.frameDelta);
-  } else {
-    // Real-time pacing at 60 frames per second until asked to stop.
-    using clock = std::chrono::steady_clock;
-    auto last = clock::now();
-    const auto frame = std::chrono::microseconds(16667);
-    while (!e.quitRequested() && !stopSignal) {
-      auto now = clock::now();
-      float dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-      e.Step(dt > 0.1f ? 0.1f : dt);
-      std::this_thread::sleep_until(now + frame);
-    }
-  }
+  RunFrames(options, window.get(), stopSignal);
+  bool shot = SaveScreenshotIfAsked(options);
   e.Shutdown();
   PlayerPrefs::Close();
   sdk::DependencyCheck::Current().Join();
-  return 0;
+  window.reset();
+  return shot ? 0 : 1;
 }
 
 }  // namespace app

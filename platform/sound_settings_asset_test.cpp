@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
-#include "engine/audio/sdl_mixer_backend.h"
+#include "engine/sdl/mixer_audio_backend.h"
 #include "engine/audio/wav_file.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -107,9 +107,10 @@ TEST_F(SoundSettingsAssetTest, TheGameClipsPlayThroughTheMixer) {
   std::optional<std::string> driver;
   if (const char* d = std::getenv("SDL_AUDIODRIVER")) driver = d;
   ::setenv("SDL_AUDIODRIVER", "dummy", 1);
-  auto mixer = std::make_unique<engine::SdlMixerBackend>();
-  ASSERT_TRUE(mixer->audible());
-  engine::SdlMixerBackend* live = mixer.get();
+  std::string error;
+  auto mixer = engine::sdl::MixerAudioBackend::Open(&error);
+  ASSERT_TRUE(mixer) << error;
+  engine::sdl::MixerAudioBackend* live = mixer.get();
   engine::Audio::SetBackend(std::move(mixer));
 
   engine::LogCapture logs;

@@ -47,7 +47,7 @@ AudioBackend::Voice NullAudioBackend::CreateVoice() {
 void NullAudioBackend::ReleaseVoice(Voice voice) {
   if (VoiceState* v = Find(voice)) {
     *v = VoiceState{};
-    calls_.push_back(Line("release", voice));
+    Record(Line("release", voice));
   }
 }
 
@@ -60,19 +60,19 @@ void NullAudioBackend::Play(Voice voice, const AudioClip& clip, bool loop, float
   v->pitch = pitch;
   v->played = 0;
   v->since = Now();
-  calls_.push_back(Line("play", voice) + " " + clip.name() + " loop=" + (loop ? "1" : "0") + " volume=" +
+  Record(Line("play", voice) + " " + clip.name() + " loop=" + (loop ? "1" : "0") + " volume=" +
                    Num(volume) + " pitch=" + Num(pitch));
 }
 
 void NullAudioBackend::Stop(Voice voice) {
   if (VoiceState* v = Find(voice)) {
     v->playing = false;
-    calls_.push_back(Line("stop", voice));
+    Record(Line("stop", voice));
   }
 }
 
 void NullAudioBackend::SetVolume(Voice voice, float volume) {
-  if (Find(voice)) calls_.push_back(Line("volume", voice) + " " + Num(volume));
+  if (Find(voice)) Record(Line("volume", voice) + " " + Num(volume));
 }
 
 void NullAudioBackend::SetPitch(Voice voice, float pitch) {
@@ -81,13 +81,13 @@ void NullAudioBackend::SetPitch(Voice voice, float pitch) {
   v->played = Played(*v);  // what has played so far stays played
   v->since = Now();
   v->pitch = pitch;
-  calls_.push_back(Line("pitch", voice) + " " + Num(pitch));
+  Record(Line("pitch", voice) + " " + Num(pitch));
 }
 
 void NullAudioBackend::SetLoop(Voice voice, bool loop) {
   if (VoiceState* v = Find(voice)) {
     v->loop = loop;
-    calls_.push_back(Line("loop", voice) + " " + (loop ? "1" : "0"));
+    Record(Line("loop", voice) + " " + (loop ? "1" : "0"));
   }
 }
 
@@ -100,7 +100,7 @@ bool NullAudioBackend::IsPlaying(Voice voice) const {
 
 void NullAudioBackend::SetMasterVolume(float volume) {
   master_ = volume;
-  calls_.push_back("master " + Num(volume));
+  Record("master " + Num(volume));
 }
 
 int NullAudioBackend::liveVoices() const {
@@ -108,6 +108,11 @@ int NullAudioBackend::liveVoices() const {
   for (const auto& v : voices_)
     if (v.live) ++n;
   return n;
+}
+
+void NullAudioBackend::Record(std::string line) {
+  if (calls_.size() >= kMaxCalls) calls_.erase(calls_.begin(), calls_.begin() + kMaxCalls / 2);
+  calls_.push_back(std::move(line));
 }
 
 }  // namespace engine

@@ -42,6 +42,9 @@ class NullAudioBackend final : public AudioBackend {
   VoiceState* Find(Voice voice);
   const VoiceState* Find(Voice voice) const;
   static double Now();
+  // Keeps the newest calls only, so a long headless run does not grow without end.
+  void Record(std::string line);
+  static constexpr size_t kMaxCalls = 4096;
 
   std::vector<VoiceState> voices_;  // index = voice - 1
   std::vector<std::string> calls_;

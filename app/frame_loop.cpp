@@ -1,0 +1,57 @@
+#include "app/frame_loop.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/engine.h"
+#include "engine/log.h"
+#include "engine/sdl/game_window.h"
+#include "engine/sdl/screenshot.h"
+
+namespace app {
+
+void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const std::atomic<bool>& stop) {
+  engine::Engine& e = engine::Engine::Get();
+  if (options.frames) {
+    // Fixed-delta frames as fast as they run: automation, CI and screenshots.
+    for (int i = 0; i < *options.frames && !e.quitRequested() && !stop; ++i) {
+      if (window) window->PumpEvents();
+      e.Step(options.frameDelta);
+    }
+    return;
+  }
+  // Real time: each frame steps by the time measured since the last one, at most 60 a second (vsync
+  // usually holds the window to the display's rate already).
+  using clock = std::chrono::steady_clock;
+  const auto frame = std::chrono::microseconds(16667);
+  auto last = clock::now();
+  while (!e.quitRequested() && !stop) {
+    auto start = clock::now();
+    if (window) {
+      window->PumpEvents(window->paused() ? 100 : 0);
+      if (e.quitRequested()) break;
+      if (window->paused()) {  // away: no frames, and the clocks skip the time away
+        last = clock::now();
+        continue;
+      }
+    }
+    float dt = std::chrono::duration<float>(start - last).count();
+    last = start;
+    e.Step(dt > 0.1f ? 0.1f : dt);
+    std::this_thread::sleep_until(start + frame);
+  }
+}
+
+bool SaveScreenshotIfAsked(const AppOptions& options) {
+  if (!options.screenshot) return true;
+  std::string error;
+  if (!engine::sdl::Screenshot::SaveLastFrame(*options.screenshot, &error)) {
+    std::fprintf(stderr, "gleamwhirl: screenshot not saved: %s\n", error.c_str());
+    return false;
+  }
+  engine::Log::Info("Screenshot saved to " + *options.screenshot);
+  return true;
+}
+
+}  // namespace app

@@ -1,0 +1,111 @@
+#include "engine/sdl/game_window.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/audio.h"
+#include "engine/engine.h"
+#include "engine/render/draw_list_backend.h"
+#include "engine/sdl/mixer_audio_backend.h"
+#include "engine/sdl/sdl_render_backend.h"
+
+namespace engine::sdl {
+
+std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std::string* error) {
+  auto fail = [&](const std::string& why) {
+    if (error) *error = why;
+    return nullptr;
+  };
+  SDL_SetHint(SDL_HINT_APP_NAME, settings.title.c_str());
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");  // the click that focuses the window also plays
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+
+  std::unique_ptr<GameWindow> w(new GameWindow());
+  w->settings_ = settings;
+  w->settings_.contentWidth = std::max(1, settings.contentWidth);
+  w->settings_.contentHeight = std::max(1, settings.contentHeight);
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display (") + SDL_GetError() + ")");
+  w->videoStarted_ = true;
+
+  int width = w->settings_.contentWidth, height = w->settings_.contentHeight;
+  SDL_Rect usable;
+  if (settings.fitToDisplay && SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.w > 0 && usable.h > 0) {
+    // A tall portrait window on a short screen: shrink it, keeping the content's shape.
+    float k = std::min({1.0f, usable.w * 0.95f / width, usable.h * 0.95f / height});
+    width = std::max(1, static_cast<int>(std::floor(width * k)));
+    height = std::max(1, static_cast<int>(std::floor(height * k)));
+  }
+  w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!w->window_) return fail(std::string("cannot open a window (") + SDL_GetError() + ")");
+  SDL_SetWindowMinimumSize(w->window_, std::max(64, w->settings_.contentWidth / 4), std::max(64, w->settings_.contentHeight / 4));
+
+  Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  SDL_Renderer* r = SDL_CreateRenderer(w->window_, -1, flags);
+  if (!r) r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!r) return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+  w->renderer_ = std::make_unique<SdlRenderer>(r, true);
+  w->UpdateLetterbox();
+
+  GameWindow* raw = w.get();
+  w->events_.SetPauseListener([raw](bool paused) {
+    if (MixerAudioBackend* a = raw->audio()) a->SetPaused(paused);
+  });
+  if (settings.audio) w->audio_ = MixerAudioBackend::Install();
+  return w;
+}
+
+GameWindow::~GameWindow() {
+  if (Attached()) Engine::Get().SetRenderBackend(nullptr);
+  if (audio()) Audio::SetBackend(nullptr);  // back to the silent one while SDL still runs
+  renderer_.reset();  // before its window
+  if (window_) SDL_DestroyWindow(window_);
+  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+MixerAudioBackend* GameWindow::audio() const {
+  return audio_ && &Audio::Backend() == static_cast<AudioBackend*>(audio_) ? audio_ : nullptr;
+}
+
+bool GameWindow::Attached() const { return backend_ && Engine::Get().renderBackend() == backend_; }
+
+void GameWindow::AttachTo(Engine& engine) {
+  auto backend = std::make_unique<SdlRenderBackend>(*renderer_);
+  backend_ = backend.get();
+  engine.SetRenderBackend(std::move(backend));
+}
+
+void GameWindow::UpdateLetterbox() {
+  int ow = 1, oh = 1, ww = 1, wh = 1;
+  SDL_GetRendererOutputSize(renderer_->renderer(), &ow, &oh);
+  SDL_GetWindowSize(window_, &ww, &wh);
+  Letterbox box = Letterbox::Fit(settings_.contentWidth, settings_.contentHeight, ow, oh, ww, wh);
+  renderer_->SetLetterbox(box);
+  events_.SetLetterbox(box);
+}
+
+void GameWindow::PumpEvents(int waitMs) {
+  SDL_Event ev;
+  bool got = waitMs > 0 ? SDL_WaitEventTimeout(&ev, waitMs) != 0 : SDL_PollEvent(&ev) != 0;
+  while (got) {
+    events_.Handle(ev);
+    got = SDL_PollEvent(&ev) != 0;
+  }
+  // The output can change size without an event of its own (moved to a display of another density).
+  int ow = 1, oh = 1;
+  SDL_GetRendererOutputSize(renderer_->renderer(), &ow, &oh);
+  const Letterbox& box = events_.letterbox();
+  bool resized = events_.TakeResized() || ow != box.outputWidth || oh != box.outputHeight;
+  if (resized) UpdateLetterbox();
+  if ((events_.TakeExposed() || resized) && paused()) Redraw();
+}
+
+void GameWindow::Redraw() {
+  if (!Attached() || backend_->framesDrawn() == 0) return;
+  renderer_->Draw(backend_->lastFrame());
+  SDL_RenderPresent(renderer_->renderer());
+}
+
+}  // namespace engine::sdl

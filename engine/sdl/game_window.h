@@ -1,0 +1,70 @@
+#pragma once
+// The game's window for people: titled "Gleamwhirl", the content's size (640 x 960 portrait unless
+// asked otherwise) shrunk to fit the display, resizable with the content letterboxed, high-DPI
+// aware, vsync on. It draws the engine's frames, feeds it the player's input and window events, and
+// plays the game's sound through SDL2_mixer (silent, with one warning, when no device opens).
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/sdl/letterbox.h"
+#include "engine/sdl/sdl_renderer.h"
+#include "engine/sdl/window_events.h"
+
+namespace engine {
+class Engine;
+class DrawListBackend;
+}  // namespace engine
+
+namespace engine::sdl {
+
+class MixerAudioBackend;
+
+struct WindowSettings {
+  int contentWidth = 640, contentHeight = 960;
+  std::string title = "Gleamwhirl";
+  bool vsync = true;
+  bool fitToDisplay = true;  // shrink the first size so the window fits the screen
+  bool audio = true;
+};
+
+class GameWindow {
+ public:
+  // None, with the reason in `error`, when no window can be made (no display).
+  static std::unique_ptr<GameWindow> Open(const WindowSettings& settings, std::string* error = nullptr);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  // Makes the engine draw its frames into this window.
+  void AttachTo(Engine& engine);
+  // Handles every waiting event, waiting up to `waitMs` for the first one. While paused it draws the
+  // last frame again when the window asks for it.
+  void PumpEvents(int waitMs = 0);
+  bool paused() const { return events_.paused(); }
+
+  SDL_Window* window() const { return window_; }
+  SdlRenderer& renderer() { return *renderer_; }
+  WindowEvents& events() { return events_; }
+  const Letterbox& letterbox() const { return events_.letterbox(); }
+  // The installed audio backend, or none when the game is silent.
+  MixerAudioBackend* audio() const;
+
+ private:
+  GameWindow() = default;
+  void UpdateLetterbox();
+  bool Attached() const;
+  void Redraw();
+
+  WindowSettings settings_;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<SdlRenderer> renderer_;
+  WindowEvents events_;
+  DrawListBackend* backend_ = nullptr;  // owned by the engine
+  MixerAudioBackend* audio_ = nullptr;  // owned by the engine's audio front
+  bool videoStarted_ = false;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,81 @@
+#include "engine/sdl/game_window.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/audio.h"
+#include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/test_support.h"
+
+namespace engine::sdl {
+namespace {
+
+// SDL's dummy video driver: a real window and renderer with no display behind them.
+class GameWindowTest : public engine::testing::EngineTest {
+ protected:
+  void SetUp() override {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EngineTest::SetUp();
+    WindowSettings settings;
+    settings.fitToDisplay = false;
+    settings.audio = false;
+    std::string error;
+    window_ = GameWindow::Open(settings, &error);
+    ASSERT_TRUE(window_) << error;
+    window_->AttachTo(Engine::Get());
+    GameObject* cam = GameObject::Create("Main Camera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->SetOrthographicSize(10);
+    GameObject::Create("Ball")->AddComponent<SpriteRenderer>("bbl_green");
+  }
+  void TearDown() override {
+    window_.reset();
+    EngineTest::TearDown();
+  }
+  std::unique_ptr<GameWindow> window_;
+};
+
+TEST_F(GameWindowTest, OpensTitledPortraitAndResizable) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_->window(), &w, &h);
+  EXPECT_EQ(std::string(SDL_GetWindowTitle(window_->window())), "Gleamwhirl");
+  EXPECT_EQ(w, 640);
+  EXPECT_EQ(h, 960);
+  EXPECT_NE(SDL_GetWindowFlags(window_->window()) & SDL_WINDOW_RESIZABLE, 0u);
+}
+
+TEST_F(GameWindowTest, EachFrameIsDrawnIntoTheWindow) {
+  Step(2);
+  auto img = window_->renderer().ReadContent();
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->width(), 640);
+  EXPECT_EQ(img->At(320, 480), Color(0.30f, 0.80f, 0.25f, 1).ToColor32());
+}
+
+TEST_F(GameWindowTest, AWiderWindowLetterboxesTheContent) {
+  SDL_SetWindowSize(window_->window(), 800, 960);
+  window_->PumpEvents();
+  EXPECT_FLOAT_EQ(window_->letterbox().offsetX, 80);
+  EXPECT_FLOAT_EQ(window_->letterbox().scale, 1);
+  Step();
+  auto img = window_->renderer().ReadContent();
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->width(), 640);
+  EXPECT_EQ(img->At(320, 480), Color(0.30f, 0.80f, 0.25f, 1).ToColor32());
+}
+
+TEST_F(GameWindowTest, TheQuitEventEndsTheGameAndClosingDetachesTheBackend) {
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  SDL_PushEvent(&quit);
+  window_->PumpEvents();
+  EXPECT_TRUE(Engine::Get().quitRequested());
+  window_.reset();
+  EXPECT_EQ(Engine::Get().renderBackend(), nullptr);
+  Step();  // nothing draws into a closed window
+}
+
+}  // namespace
+}  // namespace engine::sdl
