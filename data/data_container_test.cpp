@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 
 #include "data/json/memory_file_system.h"
 #include "data/root.h"
@@ -286,6 +287,30 @@ TEST_F(DataContainerTest, StarTotalsCountPackagesUpToTheFirstLockedOne) {
   files->contexts[*root->packages[2]->levels[0]->key] = R"({"starCount":2147483647})";
   root->packages[2]->levels[0]->LoadContext();
   EXPECT_EQ(root->packages[2]->StarCount(), INT_MAX);
+}
+
+}  // namespace
+
+namespace {
+
+class BuiltInDataTest : public engine::testing::EngineTest {};
+
+// The game's own set-up: the generated data file in the resources, the texts under resources/Data/text.
+TEST_F(BuiltInDataTest, TheBuiltInFileHoldsWhatItsTextsSayKeyedByWhereEachHolderStands) {
+  Root* built = Container::Data();
+  ASSERT_NE(built, nullptr);
+  const std::unique_ptr<Root> texts = Container::Load();
+  ASSERT_NE(texts, nullptr);
+  EXPECT_EQ(Describe(*built), Describe(*texts));
+
+  std::vector<std::string> keys;
+  built->ForEachHolder([&](const IContextHolder& h) { keys.push_back(h.GetKey().value_or("")); });
+  ASSERT_GE(keys.size(), 3u);
+  EXPECT_EQ(keys[0], "userdata");
+  EXPECT_EQ(keys[1], "packages." + *built->packages[0]->name);
+  EXPECT_EQ(keys[2], "packages." + *built->packages[0]->name + ".levels.0");
+  EXPECT_EQ(std::set<std::string>(keys.begin(), keys.end()).size(), keys.size());
+  EXPECT_GE(built->weekendQuests.size(), 3u);
 }
 
 }  // namespace
