@@ -1,14 +1,14 @@
 #include "app/check_data.h"
 
 #include "data/data_builder.h"
-#include "data/data_container.h"
+#include "data/data_file.h"
 #include "data/root.h"
 
 namespace app {
 
 int CheckDataFile(const std::string& path, std::FILE* out, std::FILE* err) {
   std::string error;
-  const std::optional<std::vector<uint8_t>> bytes = Data::detail::ReadFileBytes(path, error);
+  const std::optional<std::vector<uint8_t>> bytes = Data::DataFile::ReadBytes(path, error);
   if (!bytes) {
     std::fprintf(err, "gleamwhirl: %s\n", error.c_str());
     return 1;

@@ -18,6 +18,7 @@
 
 #include "data/context_pool.h"
 #include "data/data_builder.h"
+#include "data/data_file.h"
 #include "data/json/json.h"
 #include "data/resource_file_system.h"
 #include "engine/resources.h"
@@ -31,8 +32,6 @@ void EnsureFileSystem();
 std::string SecondsSince(std::chrono::steady_clock::time_point start);
 void HookDataReset(void (*reset)());
 void ApplyPostfix(const std::string& postfix);
-std::optional<std::vector<uint8_t>> ReadFileBytes(const std::string& path, std::string& error);
-bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& error);
 bool IsPlainName(const std::string& text);
 void ReportJsonFailure(const JsonKit::Json::JsonDeserializationException& e, const std::string& rootName,
                        const std::string& rootText);
@@ -150,7 +149,7 @@ class DataContainer {
       std::error_code ec;
       std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
       if (ec) error = "cannot create " + std::filesystem::path(file).parent_path().string() + " : " + ec.message();
-      if (error.empty() && detail::WriteFileReplacing(file, bytes, error)) {
+      if (error.empty() && DataFile::WriteReplacing(file, bytes, error)) {
         Hollyfen::Debugger::Log(file + " Saving Done");
         return true;
       }
@@ -171,7 +170,7 @@ class DataContainer {
     Hollyfen::Debugger::Log((std::filesystem::is_regular_file(fn, ec) ? "File Exist : " : "File not Exist : ") + fn);
     std::unique_ptr<T> root;
     std::string error;
-    if (std::optional<std::vector<uint8_t>> bytes = detail::ReadFileBytes(fn, error))
+    if (std::optional<std::vector<uint8_t>> bytes = DataFile::ReadBytes(fn, error))
       root = DecodeAndAdopt(*bytes, fn);
     else
       Hollyfen::Debugger::LogError(error);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "data/data_builder.h"
-#include "data/data_container.h"
+#include "data/data_file.h"
 #include "data/json/json.h"
 #include "data/resource_file_system.h"
 #include "data/root.h"
@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     return Fail(e.what());
   }
   std::string error;
-  if (!Data::detail::WriteFileReplacing(argv[2], bytes, error)) return Fail(error);
+  if (!Data::DataFile::WriteReplacing(argv[2], bytes, error)) return Fail(error);
   std::printf("make_data: %s: %zu packages, %zu levels, %zu weekend quest sets, %zu bytes\n", argv[2],
               root->packages.size(), root->LevelCount(), root->weekendQuests.size(), bytes.size());
   return 0;
