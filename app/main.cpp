@@ -1,4 +1,5 @@
-// The game executable: parses the flags, opens the player's store and runs the game loop.
+// The game executable: parses the flags, checks a data file when asked, else opens the player's store
+// and runs the game loop.
 
 #include <csignal>
 #include <cstdio>
@@ -6,6 +7,7 @@
 #include <vector>
 
 #include "app/app_options.h"
+#include "app/check_data.h"
 #include "app/game_loop.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +21,6 @@ int main(int argc, char** argv) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;
   }
+  if (parsed.options.checkData) return app::CheckDataFile(*parsed.options.checkData, stdout, stderr);
   return app::RunGame(parsed.options);
 }

@@ -167,3 +167,22 @@ TEST_F(ContextHolderTest, PoolRunsEveryLiveHolderInRegistrationOrder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Holders leave in whatever order their owners free them; the rest keep their registration order.
+TEST_F(ContextHolderTest, PoolKeepsRegistrationOrderWhateverOrderHoldersLeaveIn) {
+  const std::vector<std::vector<int>> leaveOrders = {{0, 2, 3, 5}, {5, 3, 2, 0}, {2, 0, 5, 3}, {3, 5, 0, 2}};
+  for (const std::vector<int>& order : leaveOrders) {
+    ContextPool::Reset();
+    std::vector<std::unique_ptr<LevelHolder>> holders;
+    for (int i = 0; i < 6; ++i) holders.push_back(std::make_unique<LevelHolder>("l" + std::to_string(i)));
+    for (int i : order) holders[static_cast<size_t>(i)].reset();
+    auto late = std::make_unique<LevelHolder>("late");
+    holders[1].reset();
+    auto later = std::make_unique<LevelHolder>("later");
+    EXPECT_EQ(ContextPool::list(), (std::vector<IContextHolder*>{holders[4].get(), late.get(), later.get()}));
+  }
+}
+
+}  // namespace

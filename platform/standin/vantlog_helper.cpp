@@ -64,6 +64,8 @@ float VantlogHelper::ElapseTime() {
 
 void VantlogHelper::SetPrefix(std::string prefix) { S().prefix = std::move(prefix); }
 
+std::string VantlogHelper::Prefix() { return S().prefix; }
+
 std::vector<VantlogHelper::Event> VantlogHelper::Events() { return S().events; }
 
 void VantlogHelper::ResetForTests() { S() = State{}; }

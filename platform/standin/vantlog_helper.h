@@ -23,6 +23,7 @@ class VantlogHelper : public engine::Component {
   static void logItemEarn(const std::string&, int, int, const std::string&) {}
   static void logItemUse(const std::string&, int, int, const std::string&) {}
   static void SetPrefix(std::string prefix);
+  static std::string Prefix();
 
   struct Event {
     std::string name;

@@ -1,0 +1,13 @@
+#pragma once
+// `gleamwhirl --check-data FILE`: loads a data file and reports what it holds, before any engine start.
+
+#include <cstdio>
+#include <string>
+
+namespace app {
+
+// Prints "<file>: N packages, M levels, K weekend quest sets" to out and returns 0, or prints the error
+// to err and returns 1 (also for a file the game cannot start on: no package or no level).
+int CheckDataFile(const std::string& path, std::FILE* out, std::FILE* err);
+
+}  // namespace app

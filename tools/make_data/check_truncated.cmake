@@ -1,0 +1,16 @@
+# Cuts the built data file in half and expects `gleamwhirl --check-data` to refuse the copy with the
+# error and a non-zero exit.
+file(SIZE "${DATA}" size)
+math(EXPR half "${size} / 2")
+execute_process(COMMAND head -c ${half} "${DATA}" OUTPUT_FILE "${COPY}" RESULT_VARIABLE cut)
+if(NOT cut EQUAL 0)
+  message(FATAL_ERROR "could not cut ${DATA}")
+endif()
+execute_process(COMMAND "${EXE}" --check-data "${COPY}" RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(result EQUAL 0)
+  message(FATAL_ERROR "a truncated data file was accepted: ${out}")
+endif()
+if(NOT err MATCHES "truncated\\.bin: .* at byte [0-9]+")
+  message(FATAL_ERROR "no clear error for the truncated data file: ${err}")
+endif()
+message(STATUS "refused as expected: ${err}")
