@@ -11,14 +11,17 @@ namespace {
 // Holders kept in other statics may die after the pool at exit; they then have nothing to leave.
 constinit bool poolAlive = true;
 
+// Holders that leave are marked empty and swept once they are half the list, so removing is constant
+// time whatever order a data root frees its holders in.
 struct Pool {
   std::vector<IContextHolder*> instances;
+  size_t empty = 0;
   ~Pool() { poolAlive = false; }
 };
 
-std::vector<IContextHolder*>& Instances() {
+Pool& State() {
   static Pool pool;
-  return pool.instances;
+  return pool;
 }
 
 void HookReset() {
@@ -32,31 +35,63 @@ void HookReset() {
 
 void ContextPool::Add(IContextHolder* holder) {
   HookReset();
-  Instances().push_back(holder);
+  Pool& pool = State();
+  holder->poolSlot_ = pool.instances.size();
+  pool.instances.push_back(holder);
 }
 
 void ContextPool::Remove(IContextHolder* holder) {
   if (!poolAlive) return;
-  auto& v = Instances();
-  // A root frees its holders oldest first, so the one leaving is near the front.
-  auto it = std::find(v.begin(), v.end(), holder);
-  if (it != v.end()) v.erase(it);
+  Pool& pool = State();
+  auto& v = pool.instances;
+  const size_t slot = holder->poolSlot_;
+  if (slot >= v.size() || v[slot] != holder) return;  // not in the pool (it was reset since)
+  holder->poolSlot_ = static_cast<size_t>(-1);
+  v[slot] = nullptr;
+  ++pool.empty;
+  while (!v.empty() && v.back() == nullptr) {
+    v.pop_back();
+    --pool.empty;
+  }
+  if (pool.empty * 2 > v.size()) Sweep();
 }
 
-void ContextPool::Reset() { Instances().clear(); }
+void ContextPool::Sweep() {
+  Pool& pool = State();
+  auto& v = pool.instances;
+  size_t kept = 0;
+  for (IContextHolder* h : v) {
+    if (h == nullptr) continue;
+    h->poolSlot_ = kept;
+    v[kept++] = h;
+  }
+  v.resize(kept);
+  pool.empty = 0;
+}
 
-const std::vector<IContextHolder*>& ContextPool::list() { return Instances(); }
+void ContextPool::Reset() {
+  Pool& pool = State();
+  pool.instances.clear();
+  pool.empty = 0;
+}
+
+const std::vector<IContextHolder*>& ContextPool::list() {
+  if (State().empty != 0) Sweep();
+  return State().instances;
+}
 
 void ContextPool::LoadAllContext() {
   Hollyfen::Debugger::Log("LoadAllContext");
-  auto& v = Instances();
-  for (size_t i = 0; i < v.size(); ++i) v[i]->LoadContext();
+  auto& v = State().instances;
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i] != nullptr) v[i]->LoadContext();
 }
 
 void ContextPool::SaveAllContext() {
   Hollyfen::Debugger::Log("SaveAllContext");
-  auto& v = Instances();
-  for (size_t i = 0; i < v.size(); ++i) v[i]->SaveContext();
+  auto& v = State().instances;
+  for (size_t i = 0; i < v.size(); ++i)
+    if (v[i] != nullptr) v[i]->SaveContext();
 }
 
 }  // namespace Data

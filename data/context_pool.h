@@ -18,6 +18,10 @@ class ContextPool {
   // Log "LoadAllContext" / "SaveAllContext", then load or save every holder in registration order.
   static void LoadAllContext();
   static void SaveAllContext();
+
+ private:
+  // Drops the marks of holders that left.
+  static void Sweep();
 };
 
 }  // namespace Data
