@@ -38,11 +38,6 @@ Point Coordinate::WorldToPuzzle(engine::Vector3 position) {
   return {column, row};
 }
 
-std::array<Point, 6> Coordinate::GetNeighborPoints(Point p) {
-  const int32_t a = p.x + (IsOddRow(p.y) ? 1 : 0);
-  return {{{p.x - 1, p.y}, {p.x + 1, p.y}, {a - 1, p.y + 1}, {a, p.y + 1}, {a - 1, p.y - 1}, {a, p.y - 1}}};
-}
-
 std::vector<Point> Coordinate::GetNeighbor2Points(Point p, int count) {
   std::vector<Point> out;
   GetNeighbor2Points(p, count, out);

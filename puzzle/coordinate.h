@@ -56,7 +56,10 @@ class Coordinate {
   static Point WorldToPuzzle(engine::Vector3 position);
 
   // Left, right, lower left, lower right, upper left, upper right; cells off the board included.
-  static std::array<Point, 6> GetNeighborPoints(Point p);
+  static constexpr std::array<Point, 6> GetNeighborPoints(Point p) {
+    const int32_t a = p.x + (IsOddRow(p.y) ? 1 : 0);
+    return {{{p.x - 1, p.y}, {p.x + 1, p.y}, {a - 1, p.y + 1}, {a, p.y + 1}, {a - 1, p.y - 1}, {a, p.y - 1}}};
+  }
   // The cells within `count` rings of p in discovery order; from two rings on p itself is the eighth.
   static std::vector<Point> GetNeighbor2Points(Point p, int count);
   // The same into a caller's buffer, which is cleared first, so a reused buffer allocates nothing.
