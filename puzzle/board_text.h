@@ -1,8 +1,5 @@
 #pragma once
-// Boards as text, for tests and benchmarks: one line per row from row 0, tokens apart by blanks.
-//   "."  empty          R G B O P S  a one-colour Normal bubble (colours 0..5)
-//   "41" a Normal bubble of that colour code          "t:c"  kind t with colour code c ("9:0" a cloud)
-// Printing writes the same tokens back, odd rows indented by one blank, down to the deepest filled row.
+// Boards as text for tests and benchmarks: reading a board from rows of tokens, and printing one back.
 
 #include <algorithm>
 #include <cctype>
@@ -21,6 +18,10 @@
 
 class BoardText {
  public:
+  // One line per row from row 0, tokens apart by blanks:
+  //   "."  empty          R G B O P S  a one-colour Normal bubble (colours 0..5)
+  //   "41" a Normal bubble of that colour code          "t:c"  kind t with colour code c ("9:0" a cloud)
+  // Printing writes the same tokens, odd rows indented by one blank, down to the deepest filled row.
   static constexpr std::string_view kLetters = "RGBOPS";
 
   // The "Bubble" template with nothing but the data view, until the drawn view registers its own.

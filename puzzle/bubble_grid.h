@@ -1,13 +1,7 @@
 #pragma once
 // The board of one play screen, a component on the board object whose local frame is the board frame:
-// the table of bubble views by cell, building the board from a level, placing a landed shot, and the
-// queries of the controller, the aim and the rules (counts, colours, neighbours, unheld bubbles, clouds,
-// the displaced ghost, the collision test of a shot path).
-//
-// Most queries scan rows 0, 1, 2, ... and columns 0..10 within a row, and stop after the first empty row
-// at or past a limit row (the deepest row ever filled, or the landing row when that is deeper); results
-// come in that order. The queries a shot runs have forms that fill a caller's buffer, so a reused
-// buffer allocates nothing.
+// the table of bubble views by cell, building it from a level, placing landed shots, and the queries of
+// the controller, the aim and the rules.
 
 #include <cstdint>
 #include <span>
@@ -67,6 +61,10 @@ class BubbleGrid : public engine::Component {
   // the deepest row down, else of the rows above those; may be empty.
   std::vector<int32_t> GetRemainColor(int32_t calculateColorLineCount) const;
   void GetRemainColor(int32_t calculateColorLineCount, std::vector<int32_t>& out) const;
+
+  // Most queries scan rows 0, 1, 2, ... (columns 0..10 within a row) and stop after the first empty row
+  // at or past a limit row: the deepest row ever filled, or the landing row when that is deeper. Results
+  // come in that order. The queries a shot runs also fill a caller's buffer, which then allocates nothing.
 
   // ----- lists of bubbles, in scan order -----
   std::vector<BubbleHandler*> GetRemainBubbles() const;

@@ -335,6 +335,21 @@ TEST_F(BubbleGridTest, VacantCellsSkipRowZeroAndTheEndOfOddRows) {
   EXPECT_EQ(grid_->GetVacantPoints(), std::vector<Point>({{8, 1}, {9, 2}, {10, 2}}));
 }
 
+TEST_F(BubbleGridTest, TheOpenEdgeSearchGoesPastTenRowsUntilARowGivesACell) {
+  EXPECT_TRUE(grid_->GetEdgeBubblePointsInScreen().empty());
+  // Only row 0 stands; rows 2 to 12 are all falling, so rows 12..2 give nothing and row 1 answers.
+  std::string text = "R\n.\n";
+  for (int y = 2; y <= 12; ++y) text += "R\n";
+  Build(text);
+  std::vector<Point> falling;
+  for (int y = 2; y <= 12; ++y) falling.emplace_back(0, y);
+  SetStates(falling, BubbleState::Drop);
+  EXPECT_EQ(grid_->GetEdgeBubblePointsInScreen(), std::vector<Point>({{0, 1}}));
+  // A standing bubble in the ten rows ends it there.
+  grid_->Get(0, 7)->state = BubbleState::Stay;
+  EXPECT_EQ(grid_->GetEdgeBubblePointsInScreen(), std::vector<Point>({{0, 8}, {1, 8}, {1, 7}, {0, 6}, {1, 6}}));
+}
+
 TEST_F(BubbleGridTest, InitGivesEveryViewBack) {
   Build("R G\n 21:0");
   BubbleHandler* ghost = grid_->Get(0, 1);

@@ -1,8 +1,7 @@
 #pragma once
-// The board geometry every puzzle part, play screen and the editor share: the hexagonal grid hanging
-// from row 0 (11 cells on even rows, 10 half a cell to the right on odd rows), cell <-> position in the
-// board frame, the neighbour order and rings, two plane helpers of the aim and the collision test, and
-// the level controller of the current play screen.
+// The board geometry shared by the puzzle, the play screens and the editor: a hexagonal grid hanging from
+// row 0 (odd rows half a cell right), cells <-> board-frame positions, neighbours and rings, two plane
+// helpers of the aim, and the level controller of the current play screen.
 
 #include <array>
 #include <cstdint>
