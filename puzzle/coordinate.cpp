@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/game_object.h"
+#include "scene/scene.h"
 
 namespace {
 const bool resetHooked = (engine::Engine::AddResetHook([] { Coordinate::ResetForTests(); }), true);
@@ -11,7 +13,6 @@ const bool resetHooked = (engine::Engine::AddResetHook([] { Coordinate::ResetFor
 
 engine::Ref<PuzzleCtrl> Coordinate::PlayPC;
 engine::Ref<PuzzleCtrl> Coordinate::ChallengePC;
-std::function<std::string_view()> Coordinate::currentScreenName;
 
 void Coordinate::SetCellSize(float cellWidth) {
   sizeX = cellWidth;
@@ -19,7 +20,8 @@ void Coordinate::SetCellSize(float cellWidth) {
 }
 
 PuzzleCtrl* Coordinate::PC() {
-  const bool play = currentScreenName && currentScreenName() == kPlaySceneName;
+  const engine::GameObject* screen = Scene::CurrentScene();
+  const bool play = screen && screen->name() == kPlaySceneName;
   return play ? PlayPC.get() : ChallengePC.get();
 }
 
@@ -84,5 +86,4 @@ void Coordinate::ResetForTests() {
   ChallengePC = nullptr;
   sizeX = 1.0f;
   sizeY = 0.866f;
-  currentScreenName = nullptr;
 }

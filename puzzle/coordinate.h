@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -34,8 +33,6 @@ class Coordinate {
   // Sets sizeX and, as always with it, sizeY = sizeX x 0.866.
   static void SetCellSize(float cellWidth);
 
-  // The name of the current screen; the screen manager is wired in at start-up (tests set their own).
-  static std::function<std::string_view()> currentScreenName;
   // PlayPC while the current screen is "PlayScene", otherwise ChallengePC.
   static PuzzleCtrl* PC();
 

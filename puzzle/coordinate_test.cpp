@@ -131,11 +131,9 @@ TEST_F(CoordinateTest, IntersectionAnswersZeroWhenThereIsNone) {
 
 TEST_F(CoordinateTest, EngineResetRestoresTheCellSize) {
   Coordinate::SetCellSize(0.25f);
-  Coordinate::currentScreenName = [] { return std::string_view("PlayScene"); };
   engine::Engine::Reset();
   EXPECT_EQ(Coordinate::sizeX, 1.0f);
   EXPECT_EQ(Coordinate::sizeY, 0.866f);
-  EXPECT_FALSE(Coordinate::currentScreenName);
   EXPECT_EQ(Coordinate::PC(), nullptr);
 }
 
