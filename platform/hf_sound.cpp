@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/audio/audio_source_tween.h"
 #include "engine/engine.h"
 #include "engine/log.h"
 #include "engine/resources.h"
@@ -34,16 +35,7 @@ std::string Id(std::string_view prefix, std::string_view what) {
   return id;
 }
 
-// Volume and pitch tweens hold their voice weakly: a voice that is gone reads 0 and ignores writes.
-engine::Tween VolumeTween(engine::AudioSource* voice, float end, float duration) {
-  engine::Ref<engine::AudioSource> v(voice);
-  return engine::Tween::To([v] { return v ? v->volume() : 0.0f; },
-                           [v](float x) {
-                             if (v) v->SetVolume(x);
-                           },
-                           end, duration);
-}
-
+// Holds its voice weakly, like the volume fades.
 engine::Tween PitchTween(engine::AudioSource* voice, float end, float duration) {
   engine::Ref<engine::AudioSource> v(voice);
   return engine::Tween::To([v] { return v ? v->pitch() : 1.0f; },
@@ -127,12 +119,12 @@ void HFSound::PlayBGM(std::string_view clipName, float volume, int channel, bool
   fade.SetId(id);
   const bool fadeOut = previous && previous->IsPlaying();
   if (fadeOut) {
-    fade.Append(VolumeTween(previous->GetPlayer(0), 0, fadeSeconds));
+    fade.Append(engine::VolumeTween(previous->GetPlayer(0), 0, fadeSeconds));
     fade.AppendInterval(fadeGapSeconds);
   }
   fade.AppendCallback([next, volume, loop] { next->Play(volume, loop, 1); });
   // Begins where the voice stands, which is the full volume the step before has just set.
-  fade.Append(VolumeTween(next->GetPlayer(0), volume, fadeSeconds));
+  fade.Append(engine::VolumeTween(next->GetPlayer(0), volume, fadeSeconds));
   if (fadeOut) fade.AppendCallback([previous] { previous->Stop(); });
   fade.Play();
 }
@@ -150,7 +142,7 @@ void HFSound::StopBGM(int channel, bool useFade, float fadeTime) {
   }
   engine::Sequence fade = engine::Sequence::Create();
   fade.SetId(id);
-  fade.Append(VolumeTween(info->GetPlayer(0), 0, fadeTime));
+  fade.Append(engine::VolumeTween(info->GetPlayer(0), 0, fadeTime));
   fade.AppendCallback([info] { info->Stop(); });
   fade.Play();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/audio_source_tween.h"
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_manager.h"
@@ -14,15 +15,6 @@ namespace {
 engine::Ref<SoundManager>& LiveRef() {
   static engine::Ref<SoundManager> live;
   return live;
-}
-
-engine::Tween VolumeTween(engine::AudioSource* voice, float end, float duration) {
-  engine::Ref<engine::AudioSource> v(voice);
-  return engine::Tween::To([v] { return v ? v->volume() : 0.0f; },
-                           [v](float x) {
-                             if (v) v->SetVolume(x);
-                           },
-                           end, duration);
 }
 
 void StartWith(engine::AudioSource* voice, std::shared_ptr<const engine::AudioClip> clip, bool loop) {
@@ -116,10 +108,10 @@ void SoundManager::PlayBGM(std::string_view soundName, float volume, int channel
     engine::Ref<engine::AudioSource> ref(voice);
     engine::Sequence::Create()
         .SetId(id)
-        .Append(VolumeTween(voice, 0, 0.5f))
+        .Append(engine::VolumeTween(voice, 0, 0.5f))
         .AppendInterval(0.3f)
         .AppendCallback([ref, clip, loop] { StartWith(ref.get(), clip, loop); })
-        .Append(VolumeTween(voice, volume, 0.5f))
+        .Append(engine::VolumeTween(voice, volume, 0.5f))
         .Play();
     return;
   }
@@ -127,7 +119,7 @@ void SoundManager::PlayBGM(std::string_view soundName, float volume, int channel
   voice->SetLoop(loop);
   if (useFade) {
     voice->SetVolume(0);
-    engine::Sequence::Create().SetId(id).Append(VolumeTween(voice, volume, 0.5f)).Play();
+    engine::Sequence::Create().SetId(id).Append(engine::VolumeTween(voice, volume, 0.5f)).Play();
   } else {
     voice->SetVolume(volume);
   }
@@ -145,7 +137,7 @@ void SoundManager::StopBGM() {
     engine::Ref<engine::AudioSource> ref(voice);
     engine::Sequence::Create()
         .SetId(id)
-        .Append(VolumeTween(voice, 0, 0.5f))
+        .Append(engine::VolumeTween(voice, 0, 0.5f))
         .AppendCallback([ref] {
           if (ref) ref->Stop();
         })
