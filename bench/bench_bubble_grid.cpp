@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_counter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -16,20 +18,6 @@
 #include "puzzle/board_text.h"
 #include "puzzle/bubble_grid.h"
 #include "puzzle/coordinate.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -60,12 +48,12 @@ void BM_UnlinkedSearch11x40(benchmark::State& state) {
 
   std::vector<BubbleHandler*> dropped;
   grid->GetUnLinkBubble(kRowsDeep, dropped);  // the buffers reach their size once
-  const long before = allocations.load();
+  const long before = bench::allocations.load();
   for (auto _ : state) {
     grid->GetUnLinkBubble(kRowsDeep, dropped);
     benchmark::DoNotOptimize(dropped.data());
   }
-  const long perCall = (allocations.load() - before) / static_cast<long>(state.iterations());
+  const long perCall = (bench::allocations.load() - before) / static_cast<long>(state.iterations());
   state.counters["dropped"] = static_cast<double>(dropped.size());
   state.counters["allocs/call"] = static_cast<double>(perCall);
   if (perCall != 0) state.SkipWithError("the search allocates");

@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_counter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -22,20 +24,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counts every allocation of the process, so the frame loop's steady state can be checked.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -96,14 +84,14 @@ HeadlessRenderBackend* BuildScene() {
 
 void BM_RenderFrame(benchmark::State& state) {
   HeadlessRenderBackend* backend = BuildScene();
-  long before = allocations.load();
+  long before = bench::allocations.load();
   int64_t frames = 0;
   for (auto _ : state) {
     Engine::Get().Step(1.0f / 60);
     ++frames;
   }
   state.counters["items"] = static_cast<double>(backend->lastFrame().items().size());
-  state.counters["allocs/frame"] = static_cast<double>(allocations.load() - before) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - before) / static_cast<double>(frames);
   Engine::Reset();
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond);

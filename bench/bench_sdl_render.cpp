@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_counter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <memory>
@@ -21,20 +23,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counts every C++ allocation of the process (SDL's own mallocs are not seen).
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t n) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(n ? n : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -82,14 +70,14 @@ void BM_SoftwareRenderedFrame(benchmark::State& state) {
   Engine::Get().Step(1.0f / 60);  // every texture made once
   Engine::Get().Step(1.0f / 60);  // and every buffer grown
   int64_t madeBefore = renderer->stats().texturesCreated;
-  long allocsBefore = allocations.load();
+  long allocsBefore = bench::allocations.load();
   int64_t frames = 0;
   for (auto _ : state) {
     Engine::Get().Step(1.0f / 60);
     ++frames;
   }
   state.counters["items"] = renderer->stats().itemsDrawn;
-  state.counters["allocs/frame"] = static_cast<double>(allocations.load() - allocsBefore) / static_cast<double>(frames);
+  state.counters["allocs/frame"] = static_cast<double>(bench::allocations.load() - allocsBefore) / static_cast<double>(frames);
   state.counters["textures/frame"] =
       static_cast<double>(renderer->stats().texturesCreated - madeBefore) / static_cast<double>(frames);
   Engine::Get().SetRenderBackend(nullptr);

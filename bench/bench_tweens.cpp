@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_counter.h"
+
 #include <atomic>
 #include <cstdlib>
 #include <new>
@@ -13,21 +15,6 @@
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/tween/tween.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-}  // namespace
-
-// Counting every allocation of the process; kept out of line so the compiler pairs it with delete only.
-__attribute__((noinline)) void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-__attribute__((noinline)) void operator delete(void* p) noexcept { std::free(p); }
-__attribute__((noinline)) void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -50,9 +37,9 @@ void BM_Frame10kTweens(benchmark::State& state) {
   }
   for (int i = 0; i < 3; ++i) e.Step(1.0f / 60);  // every tween has begun
   // Allocations of 100 running frames, counted apart from the timing loop and its bookkeeping.
-  long before = allocations.load();
+  long before = bench::allocations.load();
   for (int i = 0; i < 100; ++i) e.Step(1.0f / 60);
-  double allocsPerFrame = static_cast<double>(allocations.load() - before) / 100.0;
+  double allocsPerFrame = static_cast<double>(bench::allocations.load() - before) / 100.0;
   for (auto _ : state) e.Step(1.0f / 60);
   state.counters["tweens"] = kTweens;
   state.counters["allocs_per_frame"] = allocsPerFrame;

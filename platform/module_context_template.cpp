@@ -14,13 +14,12 @@ namespace Hollyfen {
 void RegisterModuleContextTemplate() {
   engine::Resources::RegisterTemplate(std::string(Module::ModuleCntx), [](engine::GameObject& root) {
     auto* platform = root.AddComponent<PlatformContext>();
-    // Whole strings rather than literals: g++ 12 at -O3 warns falsely (-Wrestrict) on literal assignment here.
-    platform->appID = std::string("gleamwhirl");
-    platform->appDisplayName = std::string("Gleamwhirl");
-    platform->bundleVersion = std::string("1.0");
-    platform->bundleIdentifier = std::string("com.gleamwhirl.game");
-    platform->revision = std::string("1");
-    platform->sharedRevision = std::string("1");
+    platform->appID = "gleamwhirl";
+    platform->appDisplayName = "Gleamwhirl";
+    platform->bundleVersion = "1.0";
+    platform->bundleIdentifier = "com.gleamwhirl.game";
+    platform->revision = "1";
+    platform->sharedRevision = "1";
     platform->storeType = StoreType::GoogleStore;
 
     // Second: the item and shop catalogues, which make and load the wallet when they wake.
