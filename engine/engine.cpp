@@ -15,7 +15,7 @@ std::unique_ptr<Engine>& Instance() {
   static std::unique_ptr<Engine> instance;
   return instance;
 }
-Engine* current = nullptr;
+
 
 std::vector<std::function<void()>>& ResetHooks() {
   static std::vector<std::function<void()>> hooks;
@@ -61,22 +61,21 @@ Engine::~Engine() {
   doomed.clear();
 }
 
-Engine& Engine::Get() {
-  if (current) return *current;
+Engine& Engine::Create() {
   auto& inst = Instance();
   if (!inst) inst = std::make_unique<Engine>();
-  current = inst.get();
-  return *current;
+  current_ = inst.get();
+  return *current_;
 }
 
 void Engine::Reset() {
   auto& inst = Instance();
   inst.reset();
-  current = nullptr;
+  current_ = nullptr;
   PlayerPrefs::CloseWithoutSaving();
   for (auto& hook : ResetHooks()) hook();
   inst = std::make_unique<Engine>();
-  current = inst.get();
+  current_ = inst.get();
 }
 
 void Engine::AddResetHook(std::function<void()> hook) { ResetHooks().push_back(std::move(hook)); }

@@ -43,7 +43,7 @@ class Engine {
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  static Engine& Get();
+  static Engine& Get() { return current_ ? *current_ : Create(); }
   // Destroys the current world without quit callbacks, runs every registered reset hook and starts a
   // fresh one. Static fronts register their reset here.
   static void Reset();
@@ -91,6 +91,9 @@ class Engine {
   friend class Object;
   friend class SceneManager;
   friend class Resources;
+
+  static Engine& Create();
+  static inline Engine* current_ = nullptr;  // read on every engine call, so kept inline
 
   struct Hook {
     int id;
