@@ -1,10 +1,13 @@
 #pragma once
 // A multicast callback: subscribers are added and removed by id and called in the order they joined.
-// A subscriber may add or remove subscribers (itself included) while it is being called.
+// A subscriber may add or remove subscribers (itself included) while it is being called: those added
+// wait for the next call, those removed are skipped when their turn comes.
 
+#include <cstddef>
 #include <functional>
 #include <utility>
-#include <vector>
+
+#include "engine/input/multicast_event.h"
 
 namespace Hollyfen {
 
@@ -14,38 +17,19 @@ class CallbackList {
   using Callback = std::function<void(Args...)>;
 
   // Returns the id to remove the subscriber with; 0 for an empty callback, which is not added.
-  int Add(Callback callback) {
-    if (!callback) return 0;
-    int id = nextId_++;
-    entries_.push_back({id, std::move(callback)});
-    return id;
+  int Add(Callback callback) { return callback ? event_.AddListener(std::move(callback)) : 0; }
+  void Remove(int id) {
+    if (id != 0) event_.RemoveListener(id);
   }
-  void Remove(int id) { std::erase_if(entries_, [id](const Entry& e) { return e.id == id; }); }
-  void Clear() { entries_.clear(); }
-  bool empty() const { return entries_.empty(); }
-  size_t size() const { return entries_.size(); }
+  void Clear() { event_.Clear(); }
+  bool empty() const { return event_.empty(); }
+  size_t size() const { return static_cast<size_t>(event_.count()); }
 
-  // Calls a snapshot, so subscribers added during the call wait for the next one; a subscriber removed
-  // during the call is skipped when its turn comes.
-  void Invoke(Args... args) const {
-    if (entries_.empty()) return;
-    std::vector<Entry> snapshot = entries_;
-    for (const Entry& e : snapshot)
-      if (Contains(e.id)) e.callback(args...);
-  }
+  void Invoke(Args... args) const { event_.Invoke(args...); }
 
  private:
-  struct Entry {
-    int id;
-    Callback callback;
-  };
-  bool Contains(int id) const {
-    for (const Entry& e : entries_)
-      if (e.id == id) return true;
-    return false;
-  }
-  std::vector<Entry> entries_;
-  int nextId_ = 1;
+  // Raising does not change the subscribers a caller sees, so it stays callable on a const list.
+  mutable engine::MulticastEvent<Args...> event_;
 };
 
 }  // namespace Hollyfen
