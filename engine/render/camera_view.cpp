@@ -51,11 +51,8 @@ float CameraView::PixelsPerUnit() const {
 }
 
 bool CameraView::Sees(const Bounds& world) const {
-  // The box in camera space, by its centre and the absolute matrix on its extents.
-  Vector3 c = WorldToCamera(world.center), e = world.extents, h;
-  const auto& m = worldToCamera.m;
-  for (int i = 0; i < 3; ++i) h[i] = std::fabs(m[i][0]) * e.x + std::fabs(m[i][1]) * e.y + std::fabs(m[i][2]) * e.z;
-  Vector3 lo = c - h, hi = c + h;
+  Bounds box = TransformBounds(worldToCamera, world);  // the box in camera space
+  Vector3 lo = box.center - box.extents, hi = box.center + box.extents;
   if (hi.z < nearClip || lo.z > farClip) return false;
   if (orthographic)
     return hi.x >= window.xMin() && lo.x <= window.xMax() && hi.y >= window.yMin() && lo.y <= window.yMax();
@@ -63,6 +60,16 @@ bool CameraView::Sees(const Bounds& world) const {
   float hh = std::max(hi.z, nearClip) * tanHalfFov;
   float hw = hh * aspect;
   return hi.x >= -hw && lo.x <= hw && hi.y >= -hh && lo.y <= hh;
+}
+
+Bounds TransformBounds(const Matrix4x4& m, const Bounds& local) {
+  // Centre through the matrix, extents through its absolute values: the tight box around the turned box.
+  Bounds out;
+  out.center = m.MultiplyPoint3x4(local.center);
+  const Vector3& e = local.extents;
+  for (int i = 0; i < 3; ++i)
+    out.extents[i] = std::fabs(m.m[i][0]) * e.x + std::fabs(m.m[i][1]) * e.y + std::fabs(m.m[i][2]) * e.z;
+  return out;
 }
 
 }  // namespace engine

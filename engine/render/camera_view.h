@@ -44,4 +44,7 @@ struct CameraView {
   bool Sees(const Bounds& world) const;
 };
 
+// World box of a local box under a transform (also a world box in camera space).
+Bounds TransformBounds(const Matrix4x4& localToWorld, const Bounds& local);
+
 }  // namespace engine

@@ -1,7 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include <cmath>
-
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
@@ -25,16 +23,6 @@ DrawItem& RenderContext::Add(DrawKind kind) const {
   item.sortingOrder = sortingOrder;
   item.depth = depth;
   return item;
-}
-
-Bounds TransformBounds(const Matrix4x4& m, const Bounds& local) {
-  // Centre through the matrix, extents through its absolute values: the tight box around the turned box.
-  Bounds out;
-  out.center = m.MultiplyPoint3x4(local.center);
-  const Vector3& e = local.extents;
-  for (int i = 0; i < 3; ++i)
-    out.extents[i] = std::fabs(m.m[i][0]) * e.x + std::fabs(m.m[i][1]) * e.y + std::fabs(m.m[i][2]) * e.z;
-  return out;
 }
 
 Renderer::~Renderer() { Unlist(); }

@@ -83,7 +83,4 @@ class Renderer : public Component {
   std::shared_ptr<Material> sharedMaterial_;
 };
 
-// World box of a local box under a transform.
-Bounds TransformBounds(const Matrix4x4& localToWorld, const Bounds& local);
-
 }  // namespace engine

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/render/nine_slice.h"
 #include "engine/render/sprite_catalogue.h"
 
 namespace engine {
@@ -21,6 +22,14 @@ std::shared_ptr<Material>& SpriteMaterial() {
 
 const bool registered =
     (Engine::AddResetHook([] { SpriteMaterial() = std::make_shared<Material>("Sprites-Default"); }), true);
+
+// The quad over x0..x1, y0..y1 sampling u0..u1, v0..v1.
+SpriteRenderer::Quad QuadOf(float x0, float y0, float x1, float y1, float u0, float v0, float u1, float v1) {
+  SpriteRenderer::Quad q;
+  q.positions = {Vector3{x0, y0, 0}, Vector3{x1, y0, 0}, Vector3{x0, y1, 0}, Vector3{x1, y1, 0}};
+  q.uvs = {Vector2{u0, v0}, Vector2{u1, v0}, Vector2{u0, v1}, Vector2{u1, v1}};
+  return q;
+}
 
 }  // namespace
 
@@ -69,10 +78,8 @@ bool SpriteRenderer::LocalBounds(Bounds& out) const {
 
 void SpriteRenderer::BuildQuad(Quad& q) const {
   Rect r = LocalRect();
-  q.positions = {Vector3{r.xMin(), r.yMin(), 0}, Vector3{r.xMax(), r.yMin(), 0}, Vector3{r.xMin(), r.yMax(), 0},
-                 Vector3{r.xMax(), r.yMax(), 0}};
   float u0 = flipX_ ? 1.f : 0.f, u1 = 1 - u0, v0 = flipY_ ? 1.f : 0.f, v1 = 1 - v0;
-  q.uvs = {Vector2{u0, v0}, Vector2{u1, v0}, Vector2{u0, v1}, Vector2{u1, v1}};
+  q = QuadOf(r.xMin(), r.yMin(), r.xMax(), r.yMax(), u0, v0, u1, v1);
 }
 
 void SpriteRenderer::EmitQuad(const RenderContext& ctx, const Quad& q) const {
@@ -104,35 +111,16 @@ void SpriteRenderer::DrawSliced(const RenderContext& ctx) const {
   Rect r = LocalRect();
   float ppu = d.pixelsPerUnit > 0 ? d.pixelsPerUnit : 1;
   float sx = std::fabs(scale_.x), sy = std::fabs(scale_.y);
-  // Borders in local units; squeezed evenly when the sprite is smaller than its two borders.
-  float bl = d.borderLeft / ppu * sx, br = d.borderRight / ppu * sx;
-  float bb = d.borderBottom / ppu * sy, bt = d.borderTop / ppu * sy;
-  float w = std::fabs(r.width), h = std::fabs(r.height);
-  if (bl + br > w && bl + br > 0) {
-    float k = w / (bl + br);
-    bl *= k;
-    br *= k;
-  }
-  if (bb + bt > h && bb + bt > 0) {
-    float k = h / (bb + bt);
-    bb *= k;
-    bt *= k;
-  }
-  float xs[4] = {r.xMin(), r.xMin() + bl, r.xMin() + w - br, r.xMin() + w};
-  float ys[4] = {r.yMin(), r.yMin() + bb, r.yMin() + h - bt, r.yMin() + h};
-  float us[4] = {0, d.size.x > 0 ? d.borderLeft / d.size.x : 0, d.size.x > 0 ? 1 - d.borderRight / d.size.x : 1, 1};
-  float vs[4] = {0, d.size.y > 0 ? d.borderBottom / d.size.y : 0, d.size.y > 0 ? 1 - d.borderTop / d.size.y : 1, 1};
+  // Borders in local units.
+  NineSlice s(d, {r.xMin(), r.yMin(), std::fabs(r.width), std::fabs(r.height)}, d.borderLeft / ppu * sx,
+              d.borderRight / ppu * sx, d.borderBottom / ppu * sy, d.borderTop / ppu * sy);
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
-      if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
-      Quad q;
-      q.positions = {Vector3{xs[i], ys[j], 0}, Vector3{xs[i + 1], ys[j], 0}, Vector3{xs[i], ys[j + 1], 0},
-                     Vector3{xs[i + 1], ys[j + 1], 0}};
-      float u0 = us[i], u1 = us[i + 1], v0 = vs[j], v1 = vs[j + 1];
+      if (s.Empty(i, j)) continue;
+      float u0 = s.us[i], u1 = s.us[i + 1], v0 = s.vs[j], v1 = s.vs[j + 1];
       if (flipX_) u0 = 1 - u0, u1 = 1 - u1;
       if (flipY_) v0 = 1 - v0, v1 = 1 - v1;
-      q.uvs = {Vector2{u0, v0}, Vector2{u1, v0}, Vector2{u0, v1}, Vector2{u1, v1}};
-      EmitQuad(ctx, q);
+      EmitQuad(ctx, QuadOf(s.xs[i], s.ys[j], s.xs[i + 1], s.ys[j + 1], u0, v0, u1, v1));
     }
 }
 
@@ -157,13 +145,10 @@ void SpriteRenderer::DrawTiled(const RenderContext& ctx) const {
       float x0 = r.xMin() + i * tw, y0 = r.yMin() + j * th;
       float x1 = std::min(x0 + tw, r.xMin() + w), y1 = std::min(y0 + th, r.yMin() + h);
       float u1 = (x1 - x0) / tw, v1 = (y1 - y0) / th;
-      Quad q;
-      q.positions = {Vector3{x0, y0, 0}, Vector3{x1, y0, 0}, Vector3{x0, y1, 0}, Vector3{x1, y1, 0}};
       float ua = 0, ub = u1, va = 0, vb = v1;
       if (flipX_) ua = 1, ub = 1 - u1;
       if (flipY_) va = 1, vb = 1 - v1;
-      q.uvs = {Vector2{ua, va}, Vector2{ub, va}, Vector2{ua, vb}, Vector2{ub, vb}};
-      EmitQuad(ctx, q);
+      EmitQuad(ctx, QuadOf(x0, y0, x1, y1, ua, va, ub, vb));
     }
 }
 

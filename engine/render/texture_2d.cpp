@@ -5,6 +5,17 @@
 #include "engine/log.h"
 
 namespace engine {
+namespace {
+
+// A whole image's pixels or nothing: the wrong length is refused with an error naming the call.
+bool LengthFits(const char* call, size_t given, int width, int height) {
+  if (given == static_cast<size_t>(width) * height) return true;
+  Log::Error(std::string(call) + ": " + std::to_string(given) + " pixels given for a " + std::to_string(width) + "x" +
+             std::to_string(height) + " texture");
+  return false;
+}
+
+}  // namespace
 
 Texture2D::Texture2D(int width, int height, TextureFormat format, bool mipChain)
     : width_(std::max(1, width)), height_(std::max(1, height)), format_(format), mipChain_(mipChain) {
@@ -35,21 +46,13 @@ std::vector<Color> Texture2D::GetPixels() const {
 }
 
 bool Texture2D::SetPixels32(const std::vector<Color32>& pixels) {
-  if (pixels.size() != pixels_.size()) {
-    Log::Error("Texture2D.SetPixels32: " + std::to_string(pixels.size()) + " pixels given for a " +
-               std::to_string(width_) + "x" + std::to_string(height_) + " texture");
-    return false;
-  }
+  if (!LengthFits("Texture2D.SetPixels32", pixels.size(), width_, height_)) return false;
   pixels_ = pixels;
   return true;
 }
 
 bool Texture2D::SetPixels(const std::vector<Color>& pixels) {
-  if (pixels.size() != pixels_.size()) {
-    Log::Error("Texture2D.SetPixels: " + std::to_string(pixels.size()) + " pixels given for a " +
-               std::to_string(width_) + "x" + std::to_string(height_) + " texture");
-    return false;
-  }
+  if (!LengthFits("Texture2D.SetPixels", pixels.size(), width_, height_)) return false;
   for (size_t i = 0; i < pixels.size(); ++i) pixels_[i] = pixels[i].ToColor32();
   return true;
 }

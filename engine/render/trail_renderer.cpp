@@ -44,18 +44,20 @@ void TrailRenderer::Draw(const RenderContext& ctx) const {
   uint32_t firstVertex = static_cast<uint32_t>(verts.size()), firstIndex = static_cast<uint32_t>(indices.size());
   float scale = std::fabs(transform().lossyScale().x);
   float ppu = ctx.view.PixelsPerUnit();
-  // Point 0 is the oldest, the tail; the last point is the head at the start width.
+  // Point 0 is the oldest, the tail; the last point is the head at the start width. Each point is
+  // taken to the window once and passed along as its neighbours' `prev` and `next`.
+  Vector2 prev = ctx.ToWindow(points_[0].position), c = prev;
   for (size_t i = 0; i < n; ++i) {
     float t = n > 1 ? static_cast<float>(n - 1 - i) / static_cast<float>(n - 1) : 0;  // 0 at the head
     float half = (startWidth_ + (endWidth_ - startWidth_) * t) * widthMultiplier_ * scale * ppu / 2;
-    Vector2 c = ctx.ToWindow(points_[i].position);
-    Vector2 next = ctx.ToWindow(points_[i + 1 < n ? i + 1 : i].position);
-    Vector2 prev = ctx.ToWindow(points_[i > 0 ? i - 1 : i].position);
+    Vector2 next = i + 1 < n ? ctx.ToWindow(points_[i + 1].position) : c;
     Vector2 dir = (next - prev).normalized();
     Vector2 side{-dir.y * half, dir.x * half};
     Color col = Color::LerpUnclamped(startColor_, endColor_, t);
     verts.push_back({c + side, {static_cast<float>(i) / (n - 1), 0}, col});
     verts.push_back({c - side, {static_cast<float>(i) / (n - 1), 1}, col});
+    prev = c;
+    c = next;
   }
   for (uint32_t i = 0; i + 1 < n; ++i) {
     uint32_t a = 2 * i;

@@ -8,6 +8,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/wav_file.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 
@@ -17,35 +18,6 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kBufferFrames = 1024;
 constexpr int kFirstChannels = 16;
-
-void Put16(std::vector<uint8_t>& out, uint16_t v) {
-  out.push_back(static_cast<uint8_t>(v));
-  out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void Put32(std::vector<uint8_t>& out, uint32_t v) {
-  Put16(out, static_cast<uint16_t>(v));
-  Put16(out, static_cast<uint16_t>(v >> 16));
-}
-
-// Mono 16-bit samples as a WAV file in memory, which the mixer converts to the device's format.
-std::vector<uint8_t> WavOf(const std::vector<int16_t>& samples, int rate) {
-  std::vector<uint8_t> out;
-  uint32_t bytes = static_cast<uint32_t>(samples.size() * 2);
-  out.insert(out.end(), {'R', 'I', 'F', 'F'});
-  Put32(out, 36 + bytes);
-  out.insert(out.end(), {'W', 'A', 'V', 'E', 'f', 'm', 't', ' '});
-  Put32(out, 16);
-  Put16(out, 1);  // PCM
-  Put16(out, 1);  // mono
-  Put32(out, static_cast<uint32_t>(rate));
-  Put32(out, static_cast<uint32_t>(rate * 2));
-  Put16(out, 2);
-  Put16(out, 16);
-  out.insert(out.end(), {'d', 'a', 't', 'a'});
-  Put32(out, bytes);
-  for (int16_t s : samples) Put16(out, static_cast<uint16_t>(s));
-  return out;
-}
 
 int Volume128(float v) { return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
 
@@ -148,7 +120,7 @@ MixerAudioBackend::Chunk& MixerAudioBackend::ChunkFor(const AudioClip& clip) {
 Mix_Chunk* MixerAudioBackend::Load(const AudioClip& clip) {
   std::vector<uint8_t> bytes;
   if (!clip.samples().empty() && clip.sampleRate() > 0) {
-    bytes = WavOf(clip.samples(), clip.sampleRate());
+    bytes = WavFile::Encode(clip.samples(), clip.sampleRate());  // the mixer converts it to the device's format
   } else if (!clip.file().empty()) {
     auto loaded = Resources::LoadBytes(clip.file());
     if (!loaded) {

@@ -4,14 +4,15 @@
 #include <array>
 #include <cmath>
 
+#include "engine/math/mathf.h"
+
 namespace engine::sdl {
 namespace {
 
-float Clamp01(float v) { return v < 0 ? 0 : (v > 1 ? 1 : v); }
 // Coverage of a pixel whose centre lies `d` pixels outside an edge (negative inside).
-float Coverage(float d) { return Clamp01(0.5f - d); }
+float Coverage(float d) { return Mathf::Clamp01(0.5f - d); }
 float Smoothstep(float a, float b, float x) {
-  float t = Clamp01((x - a) / (b - a));
+  float t = Mathf::Clamp01((x - a) / (b - a));
   return t * t * (3 - 2 * t);
 }
 Color Mix(Color a, Color b, float t) { return Color::LerpUnclamped(a, b, t); }
@@ -34,7 +35,7 @@ float PolygonDistance(const std::array<Vector2, 10>& poly, Vector2 p) {
   for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
     Vector2 a = poly[j], b = poly[i];
     Vector2 e = b - a, w = p - a;
-    float t = Clamp01(Vector2::Dot(w, e) / e.sqrMagnitude());
+    float t = Mathf::Clamp01(Vector2::Dot(w, e) / e.sqrMagnitude());
     best = std::min(best, (w - e * t).sqrMagnitude());
     if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) / (b.y - a.y) * (b.x - a.x)) inside = !inside;
   }
@@ -105,7 +106,7 @@ struct Shape {
     float k = std::sqrt(n.sqrMagnitude());
     Color rim(d.fill.r * 0.55f, d.fill.g * 0.55f, d.fill.b * 0.55f, d.fill.a);
     Color c = Mix(d.fill, rim, Smoothstep(0.55f, 1.0f, k) * 0.85f);
-    float h = Clamp01(1 - Vector2::Distance(n, {-0.32f, 0.36f}) / 0.42f);
+    float h = Mathf::Clamp01(1 - Vector2::Distance(n, {-0.32f, 0.36f}) / 0.42f);
     return Mix(c, Color(1, 1, 1, c.a), h * h * 0.75f);
   }
 };

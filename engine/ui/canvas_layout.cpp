@@ -41,15 +41,6 @@ Scratch& S() {
   return s;
 }
 
-Rect BoxOf(const std::array<Vector2, 4>& c) {
-  Vector2 mn = c[0], mx = c[0];
-  for (const Vector2& p : c) {
-    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
-    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
-  }
-  return Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y);
-}
-
 Rect Intersect(const Rect& a, const Rect& b) {
   float x0 = std::max(a.xMin(), b.xMin()), y0 = std::max(a.yMin(), b.yMin());
   float x1 = std::min(a.xMax(), b.xMax()), y1 = std::min(a.yMax(), b.yMax());
@@ -119,7 +110,7 @@ void Visit(GameObject* go, const UiSpace& parentOrOwn, bool isRoot, GroupState s
   if (masks || gr) {
     std::array<Vector2, 4> corners;
     CanvasLayout::Corners(space, *frame, corners);
-    Rect box = BoxOf(corners);
+    Rect box = CanvasLayout::BoxOf(corners);
     if (masks) {
       st.clip = st.clipped ? Intersect(st.clip, box) : box;
       st.clipped = true;
@@ -226,6 +217,15 @@ void CanvasLayout::Corners(const UiSpace& space, const CanvasFrame& frame, std::
   out[1] = frame.ToScreen(space.ToRoot({r.xMax(), r.yMin()}));
   out[2] = frame.ToScreen(space.ToRoot({r.xMin(), r.yMax()}));
   out[3] = frame.ToScreen(space.ToRoot({r.xMax(), r.yMax()}));
+}
+
+Rect CanvasLayout::BoxOf(const std::array<Vector2, 4>& c) {
+  Vector2 mn = c[0], mx = c[0];
+  for (const Vector2& p : c) {
+    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
+    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
+  }
+  return Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y);
 }
 
 const std::vector<UiElement>& CanvasLayout::Collect() {

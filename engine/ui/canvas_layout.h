@@ -19,6 +19,8 @@ class CanvasLayout {
   // The space of any object under a canvas; false when none is above it.
   static bool SpaceOf(const GameObject& go, UiSpace& space, CanvasFrame& frame);
   static void Corners(const UiSpace& space, const CanvasFrame& frame, std::array<Vector2, 4>& screenCorners);
+  // The screen box around those corners.
+  static Rect BoxOf(const std::array<Vector2, 4>& screenCorners);
 
   // This frame's graphics in drawing order (storage reused between calls).
   static const std::vector<UiElement>& Collect();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
+#include "engine/render/nine_slice.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/ui/canvas_layout.h"
 #include "engine/ui/rect_transform.h"
@@ -50,29 +51,14 @@ void Image::Emit(DrawList& list, const UiElement& e, float windowHeight) const {
     PutQuad(item, e, f, windowHeight, r, {0, 0}, {1, 1});
     return;
   }
-  const SpriteDrawing& d = *sprite_;
-  float bl = d.borderLeft, br = d.borderRight, bb = d.borderBottom, bt = d.borderTop;
-  if (bl + br > r.width && bl + br > 0) {
-    float k = std::max(0.0f, r.width) / (bl + br);
-    bl *= k;
-    br *= k;
-  }
-  if (bb + bt > r.height && bb + bt > 0) {
-    float k = std::max(0.0f, r.height) / (bb + bt);
-    bb *= k;
-    bt *= k;
-  }
-  float xs[4] = {r.xMin(), r.xMin() + bl, r.xMax() - br, r.xMax()};
-  float ys[4] = {r.yMin(), r.yMin() + bb, r.yMax() - bt, r.yMax()};
-  float us[4] = {0, d.size.x > 0 ? d.borderLeft / d.size.x : 0, d.size.x > 0 ? 1 - d.borderRight / d.size.x : 1, 1};
-  float vs[4] = {0, d.size.y > 0 ? d.borderBottom / d.size.y : 0, d.size.y > 0 ? 1 - d.borderTop / d.size.y : 1, 1};
+  NineSlice s(*sprite_, r, sprite_->borderLeft, sprite_->borderRight, sprite_->borderBottom, sprite_->borderTop);
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
-      if (xs[i + 1] - xs[i] <= 0 || ys[j + 1] - ys[j] <= 0) continue;
+      if (s.Empty(i, j)) continue;
       DrawItem& item = NewItem(list, DrawKind::Quad, e, windowHeight);
       item.sprite = sprite_;
-      PutQuad(item, e, f, windowHeight, Rect::MinMaxRect(xs[i], ys[j], xs[i + 1], ys[j + 1]), {us[i], vs[j]},
-              {us[i + 1], vs[j + 1]});
+      PutQuad(item, e, f, windowHeight, Rect::MinMaxRect(s.xs[i], s.ys[j], s.xs[i + 1], s.ys[j + 1]),
+              {s.us[i], s.vs[j]}, {s.us[i + 1], s.vs[j + 1]});
     }
 }
 

@@ -1,7 +1,5 @@
 #include "engine/ui/rect_transform.h"
 
-#include <algorithm>
-
 #include "engine/game_object.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_layout.h"
@@ -52,12 +50,7 @@ Rect RectTransform::ScreenRect() const {
   if (!CanvasLayout::SpaceOf(*gameObject(), space, frame)) return {};
   std::array<Vector2, 4> c;
   CanvasLayout::Corners(space, frame, c);
-  Vector2 mn = c[0], mx = c[0];
-  for (const Vector2& p : c) {
-    mn = {std::min(mn.x, p.x), std::min(mn.y, p.y)};
-    mx = {std::max(mx.x, p.x), std::max(mx.y, p.y)};
-  }
-  return Rect::MinMaxRect(mn.x, mn.y, mx.x, mx.y);
+  return CanvasLayout::BoxOf(c);
 }
 
 void RectTransform::GetWorldCorners(std::array<Vector3, 4>& corners) const {
