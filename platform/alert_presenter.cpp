@@ -51,11 +51,9 @@ void ShowNext() {
   s.waiting.pop_front();
   int generation = ++s.generation;
   AlertPresenter::Answer answer = [generation](bool positive) { Answer(generation, positive); };
-  AlertPresenter::Alert alert = s.current->alert;
-  if (s.show)
-    s.show(alert, std::move(answer));
-  else
-    DefaultShow(alert, std::move(answer));
+  // A copy: a presenter that answers at once ends the current alert while it is being shown.
+  const AlertPresenter::Alert alert = s.current->alert;
+  AlertPresenter::ShowNow(alert, std::move(answer));
 }
 
 const bool resetHooked = (engine::Engine::AddResetHook([] { AlertPresenter::ResetForTests(); }), true);

@@ -1,5 +1,7 @@
 #include "platform/android_ext.h"
 
+#include <utility>
+
 #include "engine/player_prefs.h"
 #include "platform/alert_presenter.h"
 #include "platform/debugger.h"
@@ -21,6 +23,14 @@ void OnMain(Fn fn) {
   TaskManager::ExecuteOnMainThread([fn = std::move(fn)] {
     if (AndroidExt* a = AndroidExt::Current()) fn(*a);
   });
+}
+
+// Answers a one-shot callback, emptying its slot first so the answer may ask for the next one.
+template <class Callback, class... Args>
+bool Answer(Callback& slot, Args&&... args) {
+  if (!slot) return false;
+  std::exchange(slot, nullptr)(std::forward<Args>(args)...);
+  return true;
 }
 
 }  // namespace
@@ -111,36 +121,22 @@ void AndroidExt::ShowNextQueuedAlert() {
 
 void AndroidExt::alertButtonClickedEvent(const std::string& buttonText) {
   Debugger::Log("alertButtonClickedEvent: " + buttonText);
-  if (!alertCallback_) return;
-  BoolCallback cb = std::move(alertCallback_);
-  alertCallback_ = nullptr;
-  cb(buttonText == positiveButton_);
-  ShowNextQueuedAlert();
+  if (Answer(alertCallback_, buttonText == positiveButton_)) ShowNextQueuedAlert();
 }
 
 void AndroidExt::alertButtonCanceledEvent() {
   Debugger::Log("alertCanceledEvent");
-  if (!alertCallback_) return;
-  BoolCallback cb = std::move(alertCallback_);
-  alertCallback_ = nullptr;
-  cb(false);
-  ShowNextQueuedAlert();
+  if (Answer(alertCallback_, false)) ShowNextQueuedAlert();
 }
 
 void AndroidExt::shareClosedEvent(bool cancelled) {
   Debugger::Log("shareClosedEvent");
-  if (!showShareCallback_) return;
-  BoolCallback cb = std::move(showShareCallback_);
-  showShareCallback_ = nullptr;
-  cb(cancelled);
+  Answer(showShareCallback_, cancelled);
 }
 
 void AndroidExt::takePhotoSucceededEvent(const std::string& path) {
   Debugger::Log("takePhotoSucceededEvent: " + path);
-  if (!takePhotoCallback_) return;
-  PathCallback cb = std::move(takePhotoCallback_);
-  takePhotoCallback_ = nullptr;
-  cb(path);
+  Answer(takePhotoCallback_, path);
 }
 
 void AndroidExt::takePhotoCanceledEvent() { Debugger::Log("takePhotoCanceledEvent: "); }
@@ -149,12 +145,7 @@ void AndroidExt::selectAlbumSucceededEvent(const std::string&) {}
 
 void AndroidExt::selectAlbumCanceledEvent() { Debugger::Log("selectAlbumCanceledEvent: "); }
 
-void AndroidExt::OnPermissionGranted(int result) {
-  if (!permissionGrantedCallback_) return;
-  IntCallback cb = std::move(permissionGrantedCallback_);
-  permissionGrantedCallback_ = nullptr;
-  cb(result);
-}
+void AndroidExt::OnPermissionGranted(int result) { Answer(permissionGrantedCallback_, result); }
 
 void AndroidExt::ShowWebPage(const std::string&) { Debugger::LogError("ShowWebPage need Mavrix Module Installed"); }
 

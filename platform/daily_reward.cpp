@@ -22,6 +22,13 @@ std::optional<DateTime> ClaimTime() {
                               engine::DateTimeKind::Local);
 }
 
+// The cycle is over: a repeating calendar starts again at day 1, any other has no day left.
+int CycleOver() {
+  if (!DailyReward::isRepeatDailyReward) return -1;
+  DailyReward::ResetRewardDays();
+  return 1;
+}
+
 }  // namespace
 
 std::string DailyReward::DayKey(int day) { return std::string(dayKeyPrefix) + std::to_string(day); }
@@ -32,7 +39,7 @@ bool DailyReward::IsRewardDay() {
   if (!claim) return true;
   const DateTime now = engine::WallClock::Now();
   if (timeType == TIME_TYPE::HOUR_24) return claim->AddDays(1) < now;
-  return claim->ToString("yyyy-MM-dd") != now.ToString("yyyy-MM-dd");
+  return claim->Date() != now.Date();
 }
 
 bool DailyReward::HasRecivedReward(int day) { return PlayerPrefs::GetInt(DayKey(day), 0) > 0; }
@@ -42,9 +49,7 @@ int DailyReward::GetRewardDay() {
   if (isProgressive) {
     for (int day = 1; day <= limit; ++day)
       if (PlayerPrefs::GetInt(DayKey(day), 0) == 0) return day;
-    if (!isRepeatDailyReward) return -1;
-    ResetRewardDays();
-    return 1;
+    return CycleOver();
   }
   const std::optional<DateTime> claim = ClaimTime();
   if (!claim) return 1;
@@ -52,10 +57,7 @@ int DailyReward::GetRewardDay() {
   for (int day = 1; day <= limit; ++day)
     if (PlayerPrefs::GetInt(DayKey(day), 0) >= 1) highest = day;
   const int day = highest + (engine::WallClock::Now() - *claim).Days();
-  if (day <= limit) return day;
-  if (!isRepeatDailyReward) return -1;
-  ResetRewardDays();
-  return 1;
+  return day <= limit ? day : CycleOver();
 }
 
 bool DailyReward::Mark() {
@@ -81,10 +83,8 @@ bool DailyReward::MarkTodayReward(std::string_view itemId, int count) {
 }
 
 void DailyReward::ResetRewardDays() {
-  for (int day = 1; day <= limit; ++day) {
-    PlayerPrefs::SetInt(DayKey(day), 0);
-    PlayerPrefs::Save();
-  }
+  for (int day = 1; day <= limit; ++day) PlayerPrefs::SetInt(DayKey(day), 0);
+  PlayerPrefs::Save();
 }
 
 void DailyReward::ResetForTests() {

@@ -19,7 +19,7 @@ const bool resetHooked = (engine::Engine::AddResetHook([] { HollyfenRequest::Joi
 
 }  // namespace
 
-std::shared_ptr<WebRequest> HollyfenRequest::Start(const std::string& url) {
+std::shared_ptr<WebRequest> HollyfenRequest::Start(const std::string& url, Callback callback, bool warnOnError) {
   (void)resetHooked;
   auto& pending = Pending();
   std::erase_if(pending, [](const std::shared_ptr<WebRequest>& r) {
@@ -29,23 +29,19 @@ std::shared_ptr<WebRequest> HollyfenRequest::Start(const std::string& url) {
   });
   auto request = std::make_shared<WebRequest>(url);
   pending.push_back(request);
+  if (!callback) return nullptr;
+  TaskRunner::Instance().Run(CoWait(request, std::move(callback), warnOnError));
   return request;
 }
 
 std::shared_ptr<WebRequest> HollyfenRequest::GET_Plain(const std::string& url, Callback callback) {
   Debugger::Log("HollyfenRequest.GET_Plain " + url);
-  std::shared_ptr<WebRequest> request = Start(url);
-  if (!callback) return nullptr;
-  TaskRunner::Instance().Run(CoWait(request, std::move(callback), true));
-  return request;
+  return Start(url, std::move(callback), true);
 }
 
 std::shared_ptr<WebRequest> HollyfenRequest::GET(const std::string& url, Callback callback) {
   Debugger::Log("HollyfenRequest.Get " + url);
-  std::shared_ptr<WebRequest> request = Start(url);
-  if (!callback) return nullptr;
-  TaskRunner::Instance().Run(CoWait(request, std::move(callback), false));
-  return request;
+  return Start(url, std::move(callback), false);
 }
 
 engine::Routine HollyfenRequest::CoWait(std::shared_ptr<WebRequest> request, Callback callback, bool warnOnError) {

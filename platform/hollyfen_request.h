@@ -27,7 +27,8 @@ class HollyfenRequest {
   static void JoinAll();
 
  private:
-  static std::shared_ptr<WebRequest> Start(const std::string& url);
+  // Starts the request and, with a callback, the wait that answers it.
+  static std::shared_ptr<WebRequest> Start(const std::string& url, Callback callback, bool warnOnError);
   static engine::Routine CoWait(std::shared_ptr<WebRequest> request, Callback callback, bool warnOnError);
 };
 
