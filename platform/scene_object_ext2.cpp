@@ -25,6 +25,12 @@ Timing LoopedTiming(float dur) {
   return {-dur, static_cast<int>(dur)};
 }
 
+// A linear turn by euler relative to the present rotation, with the looped timing of dur.
+Tween Spin(engine::Transform& t, Vector3 euler, float dur, RotateMode mode) {
+  const Timing timing = LoopedTiming(dur);
+  return Tween::RotateLocal(t, euler, timing.duration, mode).SetRelative().SetEase(Ease::Linear).SetLoops(timing.loops);
+}
+
 engine::Transform* CompletedTransform(engine::GameObject* go) {
   if (!go) return nullptr;
   TweenManager::CompleteByTarget(&go->transform());
@@ -34,12 +40,8 @@ engine::Transform* CompletedTransform(engine::GameObject* go) {
 }  // namespace
 
 Tween SceneObjectExt2::MakeRound(engine::GameObject* go, int count, float dur, bool clockwise) {
-  const Timing timing = LoopedTiming(dur);
   const float turn = static_cast<float>(count) * 360.0f * (clockwise ? -1.0f : 1.0f);
-  return Tween::RotateLocal(go->transform(), {0, 0, turn}, timing.duration, RotateMode::Beyond360)
-      .SetRelative()
-      .SetEase(Ease::Linear)
-      .SetLoops(timing.loops);
+  return Spin(go->transform(), {0, 0, turn}, dur, RotateMode::Beyond360);
 }
 
 Tween SceneObjectExt2::Round(engine::GameObject* go, int count, float dur, bool clockwise) {
@@ -49,22 +51,12 @@ Tween SceneObjectExt2::Round(engine::GameObject* go, int count, float dur, bool 
 
 Tween SceneObjectExt2::RoundX(engine::GameObject* go, float angle, float dur, bool /*clockwise*/) {
   engine::Transform* t = CompletedTransform(go);
-  if (!t) return {};
-  const Timing timing = LoopedTiming(dur);
-  return Tween::RotateLocal(*t, {angle, 0, 0}, timing.duration, RotateMode::Fast)
-      .SetRelative()
-      .SetEase(Ease::Linear)
-      .SetLoops(timing.loops);
+  return t ? Spin(*t, {angle, 0, 0}, dur, RotateMode::Fast) : Tween{};
 }
 
 Tween SceneObjectExt2::RoundY(engine::GameObject* go, float angle, float dur, bool /*clockwise*/) {
   engine::Transform* t = CompletedTransform(go);
-  if (!t) return {};
-  const Timing timing = LoopedTiming(dur);
-  return Tween::RotateLocal(*t, {0, angle, 0}, timing.duration, RotateMode::Fast)
-      .SetRelative()
-      .SetEase(Ease::Linear)
-      .SetLoops(timing.loops);
+  return t ? Spin(*t, {0, angle, 0}, dur, RotateMode::Fast) : Tween{};
 }
 
 Tween SceneObjectExt2::ShakeRot(engine::GameObject* go, float dur, float angle) {

@@ -35,8 +35,9 @@ const bool resetHooked = (engine::Engine::AddResetHook([] { Sound::ResetForTests
 
 SoundManager* Manager(std::string_view operation) {
   SoundManager* manager = SoundManager::Live();
-  Debugger::Assert(manager != nullptr,
-                   "SoundManager : " + std::string(operation) + " - SoundManager Instance is null");
+  // The message is built only when it is reported, not on every call.
+  if (!manager)
+    Debugger::Assert(false, "SoundManager : " + std::string(operation) + " - SoundManager Instance is null");
   return manager;
 }
 

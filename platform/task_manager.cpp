@@ -8,11 +8,7 @@ namespace {
 
 // Routines hold their arguments by value: they outlive the call that starts them.
 engine::Routine CoDelay(std::function<void()> act, int yieldCount) {
-  int counter = 0;
-  while (counter < yieldCount) {
-    ++counter;
-    co_await engine::NextFrame{};
-  }
+  if (yieldCount > 0) co_await engine::WaitFrames{yieldCount};
   act();
 }
 
