@@ -74,6 +74,15 @@ void BubbleGrid::CollectInto(std::vector<BubbleHandler*>& out, F&& keep) const {
   });
 }
 
+template <class F>
+void BubbleGrid::ForRows(int32_t firstRow, int32_t lastRow, F&& visit) const {
+  for (int32_t y = std::max(firstRow, 0); y <= lastRow && y < cols_; ++y) {
+    BubbleHandler* const* row = &grid_[static_cast<size_t>(y) * kRows];
+    for (int32_t x = 0; x < rows_; ++x)
+      if (BubbleHandler* b = row[x]) visit(b, y);
+  }
+}
+
 // ----- life cycle and cells -----
 
 void BubbleGrid::Init() {
@@ -234,9 +243,7 @@ void BubbleGrid::AddColors(int32_t fromRow, int32_t toRow, std::vector<int32_t>&
     Scan(lastCols_, fromRow, add);
     return;
   }
-  for (int32_t y = std::max(fromRow, 0); y < toRow && y < cols_; ++y)
-    for (int32_t x = 0; x < rows_; ++x)
-      if (BubbleHandler* b = Get(x, y)) add(b, y);
+  ForRows(fromRow, toRow - 1, add);
 }
 
 std::vector<int32_t> BubbleGrid::GetRemainColor(int32_t calculateColorLineCount) const {
@@ -331,9 +338,7 @@ void BubbleGrid::GetDropBubbles(int32_t parkingY, std::vector<BubbleHandler*>& o
 
 std::vector<BubbleHandler*> BubbleGrid::GetBubbleOverDeadline(int32_t deadline, int32_t highY) const {
   std::vector<BubbleHandler*> out;
-  for (int32_t y = std::max(deadline, 0); y <= highY && y < cols_; ++y)
-    for (int32_t x = 0; x < rows_; ++x)
-      if (BubbleHandler* b = Get(x, y)) out.push_back(b);
+  ForRows(deadline, highY, [&](BubbleHandler* b, int32_t) { out.push_back(b); });
   return out;
 }
 
@@ -503,9 +508,9 @@ void BubbleGrid::SetRemainGhost() {
 }
 
 void BubbleGrid::SetIceShine(int32_t colNumber) {
-  for (int32_t y = std::max(colNumber - 9, 0); y <= colNumber && y < cols_; ++y)
-    for (int32_t x = 0; x < rows_; ++x)
-      if (BubbleHandler* b = Get(x, y); b && b->t() == Code(BubbleType::Ice)) b->SetIceShine();
+  ForRows(colNumber - 9, colNumber, [](BubbleHandler* b, int32_t) {
+    if (b->t() == Code(BubbleType::Ice)) b->SetIceShine();
+  });
 }
 
 bool BubbleGrid::IsCollidingBubble(engine::Vector3 startPos, engine::Vector3 endPos) const {

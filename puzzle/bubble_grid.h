@@ -118,6 +118,9 @@ class BubbleGrid : public engine::Component {
   void Scan(int32_t limitRow, int32_t fromRow, F&& visit) const;
   template <class F>
   void CollectInto(std::vector<BubbleHandler*>& out, F&& keep) const;
+  // Every bubble of rows firstRow..lastRow (inclusive, clipped to the table), row by row.
+  template <class F>
+  void ForRows(int32_t firstRow, int32_t lastRow, F&& visit) const;
   int32_t LandingLimit(int32_t parkingY) const { return parkingY > lastCols_ ? parkingY : lastCols_; }
   BubbleHandler*& Cell(int32_t x, int32_t y) {
     return grid_[static_cast<size_t>(y) * kRows + static_cast<size_t>(x)];

@@ -151,8 +151,7 @@ engine::Camera* Scene::TopOverlayCamera() {
   for (const auto& [name, ref] : S().overlayCache.entries()) {
     GameObject* overlay = ref.get();
     if (!overlay || !overlay->activeSelf()) continue;
-    GameObject* camGo = overlay->FindChild("cam");
-    engine::Camera* cam = camGo ? camGo->GetComponent<engine::Camera>() : nullptr;
+    engine::Camera* cam = scene_detail::MemberCamera(overlay);
     if (cam && cam->depth() > 0 && (!top || cam->depth() > top->depth())) top = cam;
   }
   return top;

@@ -40,15 +40,11 @@ void Scene::SetCurtain(engine::GameObject* member, bool on) {
   if (!Debugger::Assert(boxCol != nullptr, "boxCol is null")) return;
   if (on) {
     // Over the whole view with a margin, so nothing at the edges slips past.
-    if (auto* tk = dynamic_cast<engine::ToolkitCamera*>(cam)) {
-      engine::Rect e = tk->ScreenExtents();
-      boxCol->SetSize({e.width * 1.2f, e.height * 1.2f, 1.2f});
-      if (tk->settings().orthographicOrigin() == engine::OrthographicOrigin::BottomLeft)
-        boxCol->SetCenter({e.width / 2, e.height / 2, 0});
-    } else {
-      const float size = cam->orthographicSize();
-      boxCol->SetSize({2 * size * cam->aspect() * 1.2f, 2 * size * 1.2f, 1.2f});
-    }
+    const engine::Vector2 view = GetCameraSizeInWorldSpace(cam);
+    boxCol->SetSize({view.x * 1.2f, view.y * 1.2f, 1.2f});
+    auto* tk = dynamic_cast<engine::ToolkitCamera*>(cam);
+    if (tk && tk->settings().orthographicOrigin() == engine::OrthographicOrigin::BottomLeft)
+      boxCol->SetCenter({view.x / 2, view.y / 2, 0});
   }
   member->SendMessage("OnCurtainActive", on, engine::SendMessageOptions::DontRequireReceiver);
   curtain->SetActive(on);
