@@ -5,13 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 
+#include "bench/ratio_reporter.h"
 #include "data/data_builder.h"
 #include "data/testing/oracle_mirror.h"
 #include "data/testing/sample_data.h"
-#include "engine/log.h"
 
 namespace {
 
@@ -44,39 +43,15 @@ void BM_Load_Generated(benchmark::State& state) {
 }
 BENCHMARK(BM_Load_Generated)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then the pair side by side with its ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred) ms_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Summary() const {
-    auto at = [&](const char* name) {
-      auto it = ms_.find(name);
-      return it == ms_.end() ? 0.0 : it->second;
-    };
-    const double ours = at("BM_Load_Ours"), generated = at("BM_Load_Generated");
-    std::printf("\nData file: %.2f MB, 2000 levels\n", static_cast<double>(DataFile().size()) / (1 << 20));
-    if (ours > 0 && generated > 0)
-      std::printf("load: ours %.3f ms; libprotobuf generated %.3f ms; ours/generated %.2f; target <= 1.50: %s\n", ours,
-                  generated, ours / generated, ours <= 1.5 * generated ? "met" : "MISSED");
-  }
-
- private:
-  std::map<std::string, double> ms_;
-};
+// The pair side by side with its ratio.
+void Summary(const bench::RatioReporter& r) {
+  const double ours = r.At("BM_Load_Ours"), generated = r.At("BM_Load_Generated");
+  std::printf("\nData file: %.2f MB, 2000 levels\n", static_cast<double>(DataFile().size()) / (1 << 20));
+  if (ours > 0 && generated > 0)
+    std::printf("load: ours %.3f ms; libprotobuf generated %.3f ms; ours/generated %.2f; target <= 1.50: %s\n", ours,
+                generated, ours / generated, ours <= 1.5 * generated ? "met" : "MISSED");
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  engine::Log::SetEcho(false);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.Summary();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunWithSummary(argc, argv, Summary); }

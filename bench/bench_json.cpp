@@ -4,13 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "bench/ratio_reporter.h"
 #include "data/json/json.h"
-#include "engine/log.h"
 
 namespace {
 
@@ -160,44 +159,19 @@ void BM_Write_Nlohmann(benchmark::State& state) {
 }
 BENCHMARK(BM_Write_Nlohmann)->Unit(benchmark::kMillisecond);
 
-// Prints the usual table, then each pair side by side with its ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-        ms_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void Summary() const {
-    auto at = [&](const char* name) {
-      auto it = ms_.find(name);
-      return it == ms_.end() ? 0.0 : it->second;
-    };
-    std::printf("\nDocument: %.2f MB of pretty-printed JSON\n", static_cast<double>(Document().size()) / (1 << 20));
-    const double typed = at("BM_ReadTyped_Ours"), untyped = at("BM_ReadUntyped_Ours"), nread = at("BM_Read_Nlohmann");
-    const double write = at("BM_Write_Ours"), nwrite = at("BM_Write_Nlohmann");
-    if (typed > 0 && nread > 0)
-      std::printf("read : ours %.3f ms (typed), %.3f ms (untyped); nlohmann %.3f ms; nlohmann/ours %.2f (typed), "
-                  "%.2f (untyped); target >= 1.00: %s\n",
-                  typed, untyped, nread, nread / typed, nread / untyped, nread >= typed ? "met" : "MISSED");
-    if (write > 0 && nwrite > 0)
-      std::printf("write: ours %.3f ms; nlohmann %.3f ms; nlohmann/ours %.2f\n", write, nwrite, nwrite / write);
-  }
-
- private:
-  std::map<std::string, double> ms_;
-};
+// Each pair side by side with its ratio.
+void Summary(const bench::RatioReporter& r) {
+  std::printf("\nDocument: %.2f MB of pretty-printed JSON\n", static_cast<double>(Document().size()) / (1 << 20));
+  const double typed = r.At("BM_ReadTyped_Ours"), untyped = r.At("BM_ReadUntyped_Ours"), nread = r.At("BM_Read_Nlohmann");
+  const double write = r.At("BM_Write_Ours"), nwrite = r.At("BM_Write_Nlohmann");
+  if (typed > 0 && nread > 0)
+    std::printf("read : ours %.3f ms (typed), %.3f ms (untyped); nlohmann %.3f ms; nlohmann/ours %.2f (typed), "
+                "%.2f (untyped); target >= 1.00: %s\n",
+                typed, untyped, nread, nread / typed, nread / untyped, nread >= typed ? "met" : "MISSED");
+  if (write > 0 && nwrite > 0)
+    std::printf("write: ours %.3f ms; nlohmann %.3f ms; nlohmann/ours %.2f\n", write, nwrite, nwrite / write);
+}
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  engine::Log::SetEcho(false);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.Summary();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::RunWithSummary(argc, argv, Summary); }

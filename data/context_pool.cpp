@@ -24,17 +24,11 @@ Pool& State() {
   return pool;
 }
 
-void HookReset() {
-  static bool hooked = false;
-  if (hooked) return;
-  hooked = true;
-  engine::Engine::AddResetHook([] { ContextPool::Reset(); });
-}
+const bool resetHooked = (engine::Engine::AddResetHook([] { ContextPool::Reset(); }), true);
 
 }  // namespace
 
 void ContextPool::Add(IContextHolder* holder) {
-  HookReset();
   Pool& pool = State();
   holder->poolSlot_ = pool.instances.size();
   pool.instances.push_back(holder);

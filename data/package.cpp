@@ -1,5 +1,6 @@
 #include "data/package.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Data {
@@ -9,9 +10,8 @@ int32_t Package::StarCount() {
   int64_t stars = 0;
   for (const auto& level : levels)
     if (level) stars += level->record().starCount;
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(stars > kMax ? kMax : stars < kMin ? kMin : stars);
+  using Limits = std::numeric_limits<int32_t>;
+  return static_cast<int32_t>(std::clamp<int64_t>(stars, Limits::min(), Limits::max()));
 }
 
 }  // namespace Data

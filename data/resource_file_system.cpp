@@ -21,12 +21,7 @@ Paths& State() {
   return paths;
 }
 
-void HookReset() {
-  static bool hooked = false;
-  if (hooked) return;
-  hooked = true;
-  engine::Engine::AddResetHook([] { ResourceFileSystem::ResetForTests(); });
-}
+const bool resetHooked = (engine::Engine::AddResetHook([] { ResourceFileSystem::ResetForTests(); }), true);
 
 // True when the relative name stays inside the folder it is joined to.
 bool StaysInside(std::string_view name) {
@@ -47,14 +42,12 @@ bool StaysInside(std::string_view name) {
 const std::string& ResourceFileSystem::subPath() { return State().subPath; }
 
 void ResourceFileSystem::SetSubPath(std::string subPath) {
-  HookReset();
   State().subPath = std::move(subPath);
 }
 
 const std::string& ResourceFileSystem::dataPath() { return State().dataPath; }
 
 void ResourceFileSystem::SetDataPath(std::string path) {
-  HookReset();
   State().dataPath = std::move(path);
 }
 

@@ -1,5 +1,6 @@
 #include "data/root.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace Data {
@@ -11,9 +12,8 @@ int32_t Root::StarCount() {
     if (package->record().locked) break;
     stars += package->StarCount();
   }
-  constexpr int64_t kMax = std::numeric_limits<int32_t>::max();
-  constexpr int64_t kMin = std::numeric_limits<int32_t>::min();
-  return static_cast<int32_t>(stars > kMax ? kMax : stars < kMin ? kMin : stars);
+  using Limits = std::numeric_limits<int32_t>;
+  return static_cast<int32_t>(std::clamp<int64_t>(stars, Limits::min(), Limits::max()));
 }
 
 void Root::NumberLevels() {

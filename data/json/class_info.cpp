@@ -19,7 +19,7 @@ const MemberInfo* ClassInfo::FindField(std::string_view name) const {
 
 const MemberInfo* ClassInfo::FindByJsonName(std::string_view jsonName) const {
   for (const auto& m : members)
-    if (m->jsonName.size() == jsonName.size() && m->jsonName == jsonName) return m.get();
+    if (m->jsonName == jsonName) return m.get();
   return nullptr;
 }
 

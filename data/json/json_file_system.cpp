@@ -12,12 +12,7 @@ std::shared_ptr<IJsonFileSystem>& Installed() {
   return fs;
 }
 
-void HookReset() {
-  static bool hooked = false;
-  if (hooked) return;
-  hooked = true;
-  engine::Engine::AddResetHook([] { JsonFileSystem::ResetForTests(); });
-}
+const bool resetHooked = (engine::Engine::AddResetHook([] { JsonFileSystem::ResetForTests(); }), true);
 
 IJsonFileSystem* Require() {
   IJsonFileSystem* fs = Installed().get();
@@ -30,7 +25,6 @@ IJsonFileSystem* Require() {
 bool JsonFileSystem::HasVaileFileSystem() { return Installed() != nullptr; }
 
 void JsonFileSystem::SetFileSystem(std::shared_ptr<IJsonFileSystem> newFS) {
-  HookReset();
   Installed() = std::move(newFS);
 }
 

@@ -281,19 +281,24 @@ void JsonReader::ReadMemberName(std::string& out) {
   out.assign(text_.data() + start, index_ - start);
 }
 
-bool JsonReader::NextMember(bool& first, std::string& name) {
+bool JsonReader::NextEntry(bool& first, char close) {
   SkipBlanks();
-  if (index_ >= text_.size()) Fail("Unexpected end of the text, expected '}'", index_);
-  if (text_[index_] == '}') {
+  if (index_ >= text_.size()) Fail(std::string("Unexpected end of the text, expected '") + close + "'", index_);
+  if (text_[index_] == close) {
     ++index_;
     --depth_;
     return false;
   }
   if (!first) {
-    if (text_[index_] != ',') Fail("Expected ',' or '}'", index_);
+    if (text_[index_] != ',') Fail(std::string("Expected ',' or '") + close + "'", index_);
     ++index_;
   }
   first = false;
+  return true;
+}
+
+bool JsonReader::NextMember(bool& first, std::string& name) {
+  if (!NextEntry(first, '}')) return false;
   ReadMemberName(name);
   Expect(':', "':'");
   return true;
@@ -306,21 +311,7 @@ void JsonReader::BeginArray() {
   Enter();
 }
 
-bool JsonReader::NextItem(bool& first) {
-  SkipBlanks();
-  if (index_ >= text_.size()) Fail("Unexpected end of the text, expected ']'", index_);
-  if (text_[index_] == ']') {
-    ++index_;
-    --depth_;
-    return false;
-  }
-  if (!first) {
-    if (text_[index_] != ',') Fail("Expected ',' or ']'", index_);
-    ++index_;
-  }
-  first = false;
-  return true;
-}
+bool JsonReader::NextItem(bool& first) { return NextEntry(first, ']'); }
 
 void JsonReader::SkipValue() {
   switch (Peek()) {

@@ -93,6 +93,8 @@ class JsonReader {
   void Enter();
   void ReadLiteral(std::string_view word);
   void ReadMemberName(std::string& out);
+  // Past the comma before the next entry (false, and out of the nesting, at the closing character).
+  bool NextEntry(bool& first, char close);
   void ReadLinked(const MemberInfo& member, void* object);
   const char* TokenName(Token t) const;
 

@@ -26,6 +26,19 @@ const JsonWriterSettings& RequireSettings(const JsonWriterSettings* settings) {
   return *settings;
 }
 
+// The shortest text of value (std::to_chars), appended.
+template <class V>
+void AppendNumber(std::string& out, V value) {
+  char buf[32];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  out.append(buf, res.ptr);
+}
+
+[[noreturn]] void ThrowTooDeep(int maxDepth) {
+  throw JsonSerializationException("The maxiumum depth of " + std::to_string(maxDepth) +
+                                   " was exceeded. Check for cycles in object graph.");
+}
+
 void AppendUnicodeEscape(std::string& out, unsigned unit) {
   static constexpr char kHex[] = "0123456789ABCDEF";
   const char esc[6] = {'\\', 'u', kHex[(unit >> 12) & 0xF], kHex[(unit >> 8) & 0xF], kHex[(unit >> 4) & 0xF],
@@ -44,36 +57,22 @@ void JsonWriter::WriteNull() { out_->append("null"); }
 
 void JsonWriter::WriteBool(bool value) { out_->append(value ? "true" : "false"); }
 
-void JsonWriter::WriteInt(int64_t value) {
-  char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out_->append(buf, res.ptr);
-}
+void JsonWriter::WriteInt(int64_t value) { AppendNumber(*out_, value); }
 
-void JsonWriter::WriteUInt(uint64_t value) {
-  char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out_->append(buf, res.ptr);
-}
+void JsonWriter::WriteUInt(uint64_t value) { AppendNumber(*out_, value); }
 
 void JsonWriter::WriteDouble(double value) {
-  if (!std::isfinite(value)) {
+  if (std::isfinite(value))
+    AppendNumber(*out_, value);
+  else
     WriteNull();
-    return;
-  }
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out_->append(buf, res.ptr);
 }
 
 void JsonWriter::WriteFloat(float value) {
-  if (!std::isfinite(value)) {
+  if (std::isfinite(value))
+    AppendNumber(*out_, value);
+  else
     WriteNull();
-    return;
-  }
-  char buf[32];
-  auto res = std::to_chars(buf, buf + sizeof buf, value);
-  out_->append(buf, res.ptr);
 }
 
 // Blank to '~' stand as they are (quote and backslash escaped), five control characters get letter
@@ -121,9 +120,7 @@ void JsonWriter::WriteString(std::string_view text) {
 }
 
 void JsonWriter::Enter() {
-  if (++depth_ > settings_.MaxDepth)
-    throw JsonSerializationException("The maxiumum depth of " + std::to_string(settings_.MaxDepth) +
-                                     " was exceeded. Check for cycles in object graph.");
+  if (++depth_ > settings_.MaxDepth) ThrowTooDeep(settings_.MaxDepth);
 }
 
 void JsonWriter::NewLineAndIndent() {
@@ -213,9 +210,7 @@ void JsonWriter::WriteObject(const void* object, const ClassInfo& info) {
 
 void JsonWriter::WriteLinked(const MemberInfo& member, const void* object, const std::string& linkName) {
   // A link that leads back to its owner would otherwise recurse for ever.
-  if (linkHops_ >= settings_.MaxDepth)
-    throw JsonSerializationException("The maxiumum depth of " + std::to_string(settings_.MaxDepth) +
-                                     " was exceeded. Check for cycles in object graph.");
+  if (linkHops_ >= settings_.MaxDepth) ThrowTooDeep(settings_.MaxDepth);
   std::string text;
   JsonWriter linked(&text, &settings_);
   linked.path_ = path_;
