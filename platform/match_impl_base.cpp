@@ -1,5 +1,7 @@
 #include "platform/match_impl_base.h"
 
+#include <utility>
+
 #include "engine/log.h"
 #include "engine/type_name.h"
 #include "platform/debugger.h"
@@ -190,9 +192,7 @@ void MatchImplBase::OnOpenInternal(bool success) {
   if (!Debugger::Assert(sharedState == STATE::OPEN, "Match101.OnOpenInternal state: " + S(sharedState))) return;
   if (!Debugger::Assert(static_cast<bool>(openCallback), "MatchImplBase.OnOpenInternal : openCallback is null")) return;
   SetState(success ? STATE::OPENED : STATE::NONE);
-  OpenCallback callback = std::move(openCallback);
-  openCallback = nullptr;
-  callback(success);
+  std::exchange(openCallback, nullptr)(success);
 }
 
 void MatchImplBase::Ready(MatchValue userData, MatchValue message, ReadyCallback callback) {
@@ -207,9 +207,7 @@ void MatchImplBase::Ready(MatchValue userData, MatchValue message, ReadyCallback
   readyCallback = std::move(callback);
   if (Match::Opponent && Match::Opponent->ready) {
     SetState(STATE::PLAY);
-    ReadyCallback pending = std::move(readyCallback);
-    readyCallback = nullptr;
-    if (pending)
+    if (ReadyCallback pending = std::exchange(readyCallback, nullptr))
       TaskManager::DoNextFrame(
           [pending, opening = opponentReadyMessage] {
             if (Match::Opponent) pending(*Match::Opponent, opening);
@@ -251,21 +249,22 @@ void MatchImplBase::ReMatch(bool answer, RematchCallback callback) {
   rematchCallback = std::move(callback);
   SendPacket(PACKET::REMATCH, MatchValue(Match::Me->rematchAnswer));
   if (Match::Opponent && (Match::Opponent->rematchAnswer == 1 || Match::Opponent->rematchAnswer == 2)) {
-    const bool both = Match::Me->rematchAnswer == 1 && Match::Opponent->rematchAnswer == 1;
-    SetState(STATE::OPENED);
-    Match::InitUser();
-    RematchCallback pending = std::move(rematchCallback);
-    rematchCallback = nullptr;
-    if (pending) pending(both);
+    EndRematch(Match::Me->rematchAnswer == 1 && Match::Opponent->rematchAnswer == 1);
   }
+}
+
+// Both answers are in (they are read before the users are cleared): back to OPENED for the next round.
+void MatchImplBase::EndRematch(bool bothAgreed) {
+  SetState(STATE::OPENED);
+  Match::InitUser();
+  if (RematchCallback pending = std::exchange(rematchCallback, nullptr)) pending(bothAgreed);
 }
 
 void MatchImplBase::Close(bool closedByOpponent) {
   Debugger::Log("Match101.Close called " + S(sharedState));
   if (sharedState == STATE::NONE) return;
   SetState(STATE::NONE);
-  OpenCallback open = std::move(openCallback);
-  openCallback = nullptr;
+  OpenCallback open = std::exchange(openCallback, nullptr);
   readyCallback = nullptr;
   rematchCallback = nullptr;
   if (open) open(false);
@@ -320,9 +319,7 @@ void MatchImplBase::HandlePacket(PACKET code, const Body& body) {
         if (!Debugger::Assert(static_cast<bool>(readyCallback), "OnRealTimeMessageReceived.readycallback is null"))
           return;
         SetState(STATE::PLAY);
-        ReadyCallback pending = std::move(readyCallback);
-        readyCallback = nullptr;
-        pending(*Match::Opponent, opponentReadyMessage);
+        std::exchange(readyCallback, nullptr)(*Match::Opponent, opponentReadyMessage);
       }
       return;
     }
@@ -353,12 +350,7 @@ void MatchImplBase::HandlePacket(PACKET code, const Body& body) {
         return;
       Match::Opponent->rematchAnswer = answer;
       if (Match::Me && Match::Me->rematchAnswer != 0) {
-        const bool both = Match::Me->rematchAnswer == 1 && answer == 1;
-        SetState(STATE::OPENED);
-        Match::InitUser();
-        RematchCallback pending = std::move(rematchCallback);
-        rematchCallback = nullptr;
-        if (pending) pending(both);
+        EndRematch(Match::Me->rematchAnswer == 1 && answer == 1);
       }
       return;
     }
