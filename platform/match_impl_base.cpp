@@ -237,7 +237,7 @@ void MatchImplBase::FinInternal(const MatchValue& message) {
   if (!Debugger::Assert(sharedState == STATE::PLAY, "Match101.FinInternal state is not PLAY : " + S(sharedState)))
     return;
   SetState(STATE::FIN);
-  if (!OnFin.empty()) OnFin.Invoke(message);
+  OnFin.Invoke(message);
 }
 
 void MatchImplBase::ReMatch(bool answer, RematchCallback callback) {
@@ -268,7 +268,7 @@ void MatchImplBase::Close(bool closedByOpponent) {
   readyCallback = nullptr;
   rematchCallback = nullptr;
   if (open) open(false);
-  if (!OnClose.empty()) OnClose.Invoke(closedByOpponent);
+  OnClose.Invoke(closedByOpponent);
   CloseImpl(closedByOpponent);
 }
 
@@ -324,7 +324,7 @@ void MatchImplBase::HandlePacket(PACKET code, const Body& body) {
       return;
     }
     case PACKET::PLAY:
-      if (!OnRecv.empty()) OnRecv.Invoke(std::get<MatchValue>(body));
+      OnRecv.Invoke(std::get<MatchValue>(body));
       return;
     case PACKET::FIN:
       if (!Debugger::Assert(!Match::isMaster, "Match101.OnRealTimeMessageReceived : FIN received by the master")) return;
