@@ -123,11 +123,7 @@ std::string MatchImplBase::TypeNameOf(const Body& body) {
   return "ReadyPacket";
 }
 
-std::string MatchImplBase::TypeName() const {
-  std::string full = engine::DemangledName(typeid(*this));
-  auto pos = full.rfind("::");
-  return pos == std::string::npos ? full : full.substr(pos + 2);
-}
+std::string MatchImplBase::TypeName() const { return engine::ShortTypeName(typeid(*this)); }
 
 void MatchImplBase::SetState(STATE next) {
   engine::Log::Info("Match101.Set state called : " + S(sharedState) + "->" + S(next));
