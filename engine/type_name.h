@@ -22,12 +22,16 @@ std::string TypeName() {
   return DemangledName(typeid(T));
 }
 
-// "SoundManager"
-template <class T>
-std::string ShortTypeName() {
-  std::string full = TypeName<T>();
+// "SoundManager"; with typeid(*obj), the name of the object's dynamic type.
+inline std::string ShortTypeName(const std::type_info& info) {
+  std::string full = DemangledName(info);
   auto pos = full.rfind("::");
   return pos == std::string::npos ? full : full.substr(pos + 2);
+}
+
+template <class T>
+std::string ShortTypeName() {
+  return ShortTypeName(typeid(T));
 }
 
 }  // namespace engine

@@ -89,19 +89,19 @@ bool Match::IsOpen() { return MatchImplBase::state() > MatchImplBase::STATE::OPE
 std::string Match::TypeName() { return A().impl ? A().impl->TypeName() : std::string(); }
 
 void Match::FireOnSend(const MatchValue& message) {
-  if (!OnSend.empty()) OnSend.Invoke(message);
+  OnSend.Invoke(message);
 }
 
 void Match::FireOnRecv(const MatchValue& message) {
-  if (!OnRecv.empty()) OnRecv.Invoke(message);
+  OnRecv.Invoke(message);
 }
 
 void Match::FireOnFin(const MatchValue& message) {
-  if (!OnFin.empty()) OnFin.Invoke(message);
+  OnFin.Invoke(message);
 }
 
 void Match::FireOnClose(bool closedByOpponent) {
-  if (!OnClose.empty()) OnClose.Invoke(closedByOpponent);
+  OnClose.Invoke(closedByOpponent);
 }
 
 void Match::ResetForTests() {

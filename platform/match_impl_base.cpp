@@ -1,5 +1,7 @@
 #include "platform/match_impl_base.h"
 
+#include <utility>
+
 #include "engine/log.h"
 #include "engine/type_name.h"
 #include "platform/debugger.h"
@@ -121,11 +123,7 @@ std::string MatchImplBase::TypeNameOf(const Body& body) {
   return "ReadyPacket";
 }
 
-std::string MatchImplBase::TypeName() const {
-  std::string full = engine::DemangledName(typeid(*this));
-  auto pos = full.rfind("::");
-  return pos == std::string::npos ? full : full.substr(pos + 2);
-}
+std::string MatchImplBase::TypeName() const { return engine::ShortTypeName(typeid(*this)); }
 
 void MatchImplBase::SetState(STATE next) {
   engine::Log::Info("Match101.Set state called : " + S(sharedState) + "->" + S(next));
@@ -190,9 +188,7 @@ void MatchImplBase::OnOpenInternal(bool success) {
   if (!Debugger::Assert(sharedState == STATE::OPEN, "Match101.OnOpenInternal state: " + S(sharedState))) return;
   if (!Debugger::Assert(static_cast<bool>(openCallback), "MatchImplBase.OnOpenInternal : openCallback is null")) return;
   SetState(success ? STATE::OPENED : STATE::NONE);
-  OpenCallback callback = std::move(openCallback);
-  openCallback = nullptr;
-  callback(success);
+  std::exchange(openCallback, nullptr)(success);
 }
 
 void MatchImplBase::Ready(MatchValue userData, MatchValue message, ReadyCallback callback) {
@@ -207,9 +203,7 @@ void MatchImplBase::Ready(MatchValue userData, MatchValue message, ReadyCallback
   readyCallback = std::move(callback);
   if (Match::Opponent && Match::Opponent->ready) {
     SetState(STATE::PLAY);
-    ReadyCallback pending = std::move(readyCallback);
-    readyCallback = nullptr;
-    if (pending)
+    if (ReadyCallback pending = std::exchange(readyCallback, nullptr))
       TaskManager::DoNextFrame(
           [pending, opening = opponentReadyMessage] {
             if (Match::Opponent) pending(*Match::Opponent, opening);
@@ -239,7 +233,7 @@ void MatchImplBase::FinInternal(const MatchValue& message) {
   if (!Debugger::Assert(sharedState == STATE::PLAY, "Match101.FinInternal state is not PLAY : " + S(sharedState)))
     return;
   SetState(STATE::FIN);
-  if (!OnFin.empty()) OnFin.Invoke(message);
+  OnFin.Invoke(message);
 }
 
 void MatchImplBase::ReMatch(bool answer, RematchCallback callback) {
@@ -251,25 +245,26 @@ void MatchImplBase::ReMatch(bool answer, RematchCallback callback) {
   rematchCallback = std::move(callback);
   SendPacket(PACKET::REMATCH, MatchValue(Match::Me->rematchAnswer));
   if (Match::Opponent && (Match::Opponent->rematchAnswer == 1 || Match::Opponent->rematchAnswer == 2)) {
-    const bool both = Match::Me->rematchAnswer == 1 && Match::Opponent->rematchAnswer == 1;
-    SetState(STATE::OPENED);
-    Match::InitUser();
-    RematchCallback pending = std::move(rematchCallback);
-    rematchCallback = nullptr;
-    if (pending) pending(both);
+    EndRematch(Match::Me->rematchAnswer == 1 && Match::Opponent->rematchAnswer == 1);
   }
+}
+
+// Both answers are in (they are read before the users are cleared): back to OPENED for the next round.
+void MatchImplBase::EndRematch(bool bothAgreed) {
+  SetState(STATE::OPENED);
+  Match::InitUser();
+  if (RematchCallback pending = std::exchange(rematchCallback, nullptr)) pending(bothAgreed);
 }
 
 void MatchImplBase::Close(bool closedByOpponent) {
   Debugger::Log("Match101.Close called " + S(sharedState));
   if (sharedState == STATE::NONE) return;
   SetState(STATE::NONE);
-  OpenCallback open = std::move(openCallback);
-  openCallback = nullptr;
+  OpenCallback open = std::exchange(openCallback, nullptr);
   readyCallback = nullptr;
   rematchCallback = nullptr;
   if (open) open(false);
-  if (!OnClose.empty()) OnClose.Invoke(closedByOpponent);
+  OnClose.Invoke(closedByOpponent);
   CloseImpl(closedByOpponent);
 }
 
@@ -320,14 +315,12 @@ void MatchImplBase::HandlePacket(PACKET code, const Body& body) {
         if (!Debugger::Assert(static_cast<bool>(readyCallback), "OnRealTimeMessageReceived.readycallback is null"))
           return;
         SetState(STATE::PLAY);
-        ReadyCallback pending = std::move(readyCallback);
-        readyCallback = nullptr;
-        pending(*Match::Opponent, opponentReadyMessage);
+        std::exchange(readyCallback, nullptr)(*Match::Opponent, opponentReadyMessage);
       }
       return;
     }
     case PACKET::PLAY:
-      if (!OnRecv.empty()) OnRecv.Invoke(std::get<MatchValue>(body));
+      OnRecv.Invoke(std::get<MatchValue>(body));
       return;
     case PACKET::FIN:
       if (!Debugger::Assert(!Match::isMaster, "Match101.OnRealTimeMessageReceived : FIN received by the master")) return;
@@ -353,12 +346,7 @@ void MatchImplBase::HandlePacket(PACKET code, const Body& body) {
         return;
       Match::Opponent->rematchAnswer = answer;
       if (Match::Me && Match::Me->rematchAnswer != 0) {
-        const bool both = Match::Me->rematchAnswer == 1 && answer == 1;
-        SetState(STATE::OPENED);
-        Match::InitUser();
-        RematchCallback pending = std::move(rematchCallback);
-        rematchCallback = nullptr;
-        if (pending) pending(both);
+        EndRematch(Match::Me->rematchAnswer == 1 && answer == 1);
       }
       return;
     }

@@ -95,6 +95,7 @@ class MatchImplBase {
  private:
   void SendPacket(PACKET code, const Body& body);
   void FinInternal(const MatchValue& message);
+  void EndRematch(bool bothAgreed);
   void HandlePacket(PACKET code, const Body& body);
 };
 
