@@ -249,18 +249,44 @@ bool Input::touchesAsMouse() { return S().touchesAsMouse; }
 void Input::SetTouchesAsMouse(bool on) { S().touchesAsMouse = on; }
 
 void Input::PushTouch(int fingerId, TouchPhase phase, Vector2 position) {
-  Push({.type = Event::Type::Touch, .id = fingerId, .phase = phase, .position = position});
+  Event e;
+  e.type = Event::Type::Touch;
+  e.id = fingerId;
+  e.phase = phase;
+  e.position = position;
+  Push(std::move(e));
 }
 
 void Input::PushMouseButton(int button, bool down, Vector2 position) {
-  Push({.type = Event::Type::MouseButton, .id = button, .down = down, .position = position});
+  Event e;
+  e.type = Event::Type::MouseButton;
+  e.id = button;
+  e.down = down;
+  e.position = position;
+  Push(std::move(e));
 }
 
-void Input::PushMouseMove(Vector2 position) { Push({.type = Event::Type::MouseMove, .position = position}); }
+void Input::PushMouseMove(Vector2 position) {
+  Event e;
+  e.type = Event::Type::MouseMove;
+  e.position = position;
+  Push(std::move(e));
+}
 
-void Input::PushKey(KeyCode key, bool down) { Push({.type = Event::Type::Key, .down = down, .key = key}); }
+void Input::PushKey(KeyCode key, bool down) {
+  Event e;
+  e.type = Event::Type::Key;
+  e.key = key;
+  e.down = down;
+  Push(std::move(e));
+}
 
-void Input::PushText(std::string_view utf8) { Push({.type = Event::Type::Text, .text = std::string(utf8)}); }
+void Input::PushText(std::string_view utf8) {
+  Event e;
+  e.type = Event::Type::Text;
+  e.text = std::string(utf8);
+  Push(std::move(e));
+}
 
 void Input::PushKeyPress(KeyCode key) {
   PushKey(key, true);
