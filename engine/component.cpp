@@ -32,9 +32,7 @@ void Component::SetEnabled(bool on) {
   Engine& e = Engine::Get();
   if (on) {
     if (!live_) {
-      live_ = true;
-      if (started_) e.Enlist(this);
-      else e.QueueStart(this);
+      e.MakeLive(this);
       OnEnable();
     }
   } else if (live_) {

@@ -233,6 +233,14 @@ void Engine::QueueStart(Component* c) {
   pendingStart_.emplace_back(c);
 }
 
+void Engine::MakeLive(Component* c) {
+  c->live_ = true;
+  if (c->started_)
+    Enlist(c);
+  else
+    QueueStart(c);
+}
+
 void Engine::QueueDestroy(Object* obj, float delay) {
   if (delay > 0)
     delayedDestroy_.push_back({Ref<Object>(obj), time_.time + delay});

@@ -125,6 +125,9 @@ class Engine {
   void Enlist(Component* c);
   void Delist(Component* c);
   void QueueStart(Component* c);
+  // Marks an enabled component on an active object live: a started one joins the per-frame lists
+  // again, a new one waits for its Start (which enlists it).
+  void MakeLive(Component* c);
   void QueueDestroy(Object* obj, float delay);
 
   // Engine scenes.

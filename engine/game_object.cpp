@@ -218,9 +218,7 @@ void GameObject::PropagateActive(bool active) {
           if (!rc || activeInHierarchy_ != active) continue;
         }
         if (c->enabled_ && !c->live_) {
-          c->live_ = true;
-          if (c->started_) e.Enlist(c);
-          else e.QueueStart(c);
+          e.MakeLive(c);
           Guard("OnEnable", [&] { c->OnEnable(); });
         }
       } else if (c->live_) {
@@ -365,9 +363,7 @@ void GameObject::AttachComponent(std::unique_ptr<Component> owned, unsigned call
   Guard("Awake", [&] { c->Awake(); });
   if (!alive || !activeInHierarchy_) return;
   if (c->enabled_ && !c->live_) {
-    c->live_ = true;
-    if (c->started_) e.Enlist(c);
-    else e.QueueStart(c);
+    e.MakeLive(c);
     Guard("OnEnable", [&] { c->OnEnable(); });
   }
 }

@@ -2,16 +2,13 @@
 
 #include <utility>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
 
 namespace engine {
 
 PathTweener::PathTweener(Transform& transform, std::vector<Vector3> waypoints, float duration, bool local,
                          bool closed)
-    : transform_(&transform), waypoints_(std::move(waypoints)), local_(local), closed_(closed) {
-  SetDuration(duration);
-  Watch(transform.gameObject());
+    : TransformTweenBase(transform, duration), waypoints_(std::move(waypoints)), local_(local), closed_(closed) {
   points_.reserve(waypoints_.size() + 2);
   cumulative_.reserve(waypoints_.size() + 2);
 }

@@ -6,12 +6,11 @@
 #include <vector>
 
 #include "engine/math/vector3.h"
-#include "engine/transform.h"
-#include "engine/tween/tween_core.h"
+#include "engine/tween/transform_tween_base.h"
 
 namespace engine {
 
-class PathTweener final : public TweenCore {
+class PathTweener final : public TransformTweenBase {
  public:
   PathTweener(Transform& transform, std::vector<Vector3> waypoints, float duration, bool local, bool closed);
 
@@ -19,21 +18,11 @@ class PathTweener final : public TweenCore {
   static Vector3 PointAt(const std::vector<Vector3>& points, const std::vector<float>& cumulative, float distance,
                          size_t& hint);
 
-  // Found by its transform (and by a target set on it); watched through the transform's object.
-  void Prefetch() const override {
-    TweenCore::Prefetch();
-    __builtin_prefetch(transform_);
-  }
-  bool MatchesTarget(const void* key) const override {
-    return key && (key == transform_ || TweenCore::MatchesTarget(key));
-  }
-
  protected:
   void Capture() override;
   void Apply(float eased, int increments) override;
 
  private:
-  Transform* transform_;
   std::vector<Vector3> waypoints_;
   std::vector<Vector3> points_;
   std::vector<float> cumulative_;  // path length up to each point

@@ -3,17 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
 
 namespace engine {
 
 PunchTweener::PunchTweener(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity)
-    : transform_(&transform), punch_(punch), vibrato_(std::max(1, vibrato)), elasticity_(Mathf::Clamp01(elasticity)) {
-  SetDuration(duration);
-  Watch(transform.gameObject());
-}
+    : TransformTweenBase(transform, duration),
+      punch_(punch),
+      vibrato_(std::max(1, vibrato)),
+      elasticity_(Mathf::Clamp01(elasticity)) {}
 
 float PunchTweener::Shape(float t, int vibrato, float elasticity) {
   t = Mathf::Clamp01(t);

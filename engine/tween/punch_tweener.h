@@ -3,33 +3,22 @@
 // elasticity) and forth, `vibrato` swings in all, each smaller, and comes to rest where it began.
 
 #include "engine/math/vector3.h"
-#include "engine/transform.h"
-#include "engine/tween/tween_core.h"
+#include "engine/tween/transform_tween_base.h"
 
 namespace engine {
 
-class PunchTweener final : public TweenCore {
+class PunchTweener final : public TransformTweenBase {
  public:
   PunchTweener(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity);
 
   // The punch's share at normalised time t: 0 at both ends, +1 near the first crest.
   static float Shape(float t, int vibrato, float elasticity);
 
-  // Found by its transform (and by a target set on it); watched through the transform's object.
-  void Prefetch() const override {
-    TweenCore::Prefetch();
-    __builtin_prefetch(transform_);
-  }
-  bool MatchesTarget(const void* key) const override {
-    return key && (key == transform_ || TweenCore::MatchesTarget(key));
-  }
-
  protected:
   void Capture() override;
   void Apply(float eased, int increments) override;
 
  private:
-  Transform* transform_;
   Vector3 punch_;
   int vibrato_;
   float elasticity_;

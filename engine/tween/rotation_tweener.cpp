@@ -3,16 +3,12 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/game_object.h"
 #include "engine/math/mathf.h"
 
 namespace engine {
 
 RotationTweener::RotationTweener(Transform& transform, Vector3 endEuler, float duration, RotateMode mode, bool local)
-    : transform_(&transform), given_(endEuler), mode_(mode), local_(local) {
-  SetDuration(duration);
-  Watch(transform.gameObject());
-}
+    : TransformTweenBase(transform, duration), given_(endEuler), mode_(mode), local_(local) {}
 
 Quaternion RotationTweener::Read() const { return local_ ? transform_->localRotation() : transform_->rotation(); }
 
@@ -31,7 +27,7 @@ void RotationTweener::Capture() {
   if (from_ == From::Current) {
     std::swap(startEuler_, endEuler_);
   } else if (from_ == From::Value) {
-    for (int i = 0; i < 3; ++i) startEuler_[i] = fromValue()[fromCount() == 1 ? 0 : (i < fromCount() ? i : 0)];
+    for (int i = 0; i < 3; ++i) startEuler_[i] = FromAxis(i);
   }
   if (mode_ == RotateMode::Fast && from_ == From::None) {
     startRot_ = current;  // not rebuilt from Euler angles, which can lose a hair

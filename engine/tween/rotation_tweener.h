@@ -4,23 +4,13 @@
 
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
-#include "engine/transform.h"
-#include "engine/tween/tween_core.h"
+#include "engine/tween/transform_tween_base.h"
 
 namespace engine {
 
-class RotationTweener final : public TweenCore {
+class RotationTweener final : public TransformTweenBase {
  public:
   RotationTweener(Transform& transform, Vector3 endEuler, float duration, RotateMode mode, bool local);
-
-  // Found by its transform (and by a target set on it); watched through the transform's object.
-  void Prefetch() const override {
-    TweenCore::Prefetch();
-    __builtin_prefetch(transform_);
-  }
-  bool MatchesTarget(const void* key) const override {
-    return key && (key == transform_ || TweenCore::MatchesTarget(key));
-  }
 
  protected:
   void Capture() override;
@@ -30,7 +20,6 @@ class RotationTweener final : public TweenCore {
   Quaternion Read() const;
   void Write(const Quaternion& q) const;
 
-  Transform* transform_;
   Vector3 given_;
   RotateMode mode_;
   bool local_;

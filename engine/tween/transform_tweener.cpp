@@ -2,16 +2,11 @@
 
 #include <utility>
 
-#include "engine/game_object.h"
-
 namespace engine {
 
 TransformTweener::TransformTweener(Transform& transform, TransformChannel channel, Vector3 end, uint8_t axes,
                                    float duration)
-    : start_(end), end_(end), transform_(&transform), channel_(channel), axes_(axes), given_(end) {
-  SetDuration(duration);
-  Watch(transform.gameObject());
-}
+    : TransformTweenBase(transform, duration), start_(end), end_(end), channel_(channel), axes_(axes), given_(end) {}
 
 Vector3 TransformTweener::Read() const {
   switch (channel_) {
@@ -40,7 +35,7 @@ void TransformTweener::Capture() {
     std::swap(start_, end_);
   } else if (from_ == From::Value) {
     for (int i = 0; i < 3; ++i)
-      if (axes_ & (1 << i)) start_[i] = fromValue()[fromCount() == 1 ? 0 : (i < fromCount() ? i : 0)];
+      if (axes_ & (1 << i)) start_[i] = FromAxis(i);
   }
 }
 

@@ -5,27 +5,17 @@
 #include <cstdint>
 
 #include "engine/math/vector3.h"
-#include "engine/transform.h"
-#include "engine/tween/tween_core.h"
+#include "engine/tween/transform_tween_base.h"
 
 namespace engine {
 
 enum class TransformChannel : uint8_t { Position, LocalPosition, LocalScale };
 
-class TransformTweener final : public TweenCore {
+class TransformTweener final : public TransformTweenBase {
  public:
   static constexpr uint8_t kX = 1, kY = 2, kZ = 4, kXY = kX | kY, kXYZ = kX | kY | kZ;
 
   TransformTweener(Transform& transform, TransformChannel channel, Vector3 end, uint8_t axes, float duration);
-
-  // Found by its transform (and by a target set on it); watched through the transform's object.
-  void Prefetch() const override {
-    TweenCore::Prefetch();
-    __builtin_prefetch(transform_);
-  }
-  bool MatchesTarget(const void* key) const override {
-    return key && (key == transform_ || TweenCore::MatchesTarget(key));
-  }
 
  protected:
   void Capture() override;
@@ -36,7 +26,6 @@ class TransformTweener final : public TweenCore {
   void Write(Vector3 v) const;
 
   Vector3 start_, end_;
-  Transform* transform_;
   TransformChannel channel_;
   uint8_t axes_;
   Vector3 given_;

@@ -8,6 +8,13 @@
 #include "engine/tween/tween_core.h"
 
 namespace engine {
+namespace {
+
+// Top level and not ended: what the update runs and the controls reach. Nested tweens run with their
+// sequence.
+bool Live(const TweenCore& t) { return !t.parent() && !t.ended(); }
+
+}  // namespace
 
 TweenManager& TweenManager::Instance() {
   static TweenManager* instance = [] {
@@ -54,7 +61,7 @@ void TweenManager::Update(float dt, float unscaledDt) {
     }
     if (i + kAhead / 2 < n) active_[i + kAhead / 2]->Prefetch();
     TweenCore* t = active_[i].get();
-    if (t->parent() || t->ended()) {
+    if (!Live(*t)) {
       anyEnded = true;
       continue;
     }
@@ -74,7 +81,7 @@ void TweenManager::Update(float dt, float unscaledDt) {
 void TweenManager::Compact() {
   size_t w = 0;
   for (size_t r = 0; r < active_.size(); ++r) {
-    if (active_[r]->parent() || active_[r]->ended())
+    if (!Live(*active_[r]))
       graveyard_.push_back(std::move(active_[r]));
     else if (w != r)
       active_[w++] = std::move(active_[r]);
@@ -92,7 +99,7 @@ int TweenManager::ForEach(Match&& match, Action action) {
   const size_t n = active_.size();
   for (size_t i = 0; i < n; ++i) {
     TweenCore* raw = active_[i].get();
-    if (raw->parent() || raw->ended() || !match(*raw)) continue;
+    if (!Live(*raw) || !match(*raw)) continue;
     std::shared_ptr<TweenCore> t = active_[i];  // kept alive through the callbacks run below
     ++count;
     switch (action) {
@@ -105,67 +112,53 @@ int TweenManager::ForEach(Match&& match, Action action) {
   return count;
 }
 
+int TweenManager::ById(const TweenId& id, Action action) {
+  if (id.empty()) return 0;
+  return Get().ForEach([&](const TweenCore& t) { return t.id() == id; }, action);
+}
+
+int TweenManager::ByTarget(const void* target, Action action) {
+  return Get().ForEach([&](const TweenCore& t) { return t.MatchesTarget(target); }, action);
+}
+
+int TweenManager::All(Action action) {
+  return Get().ForEach([](const TweenCore&) { return true; }, action);
+}
+
 int TweenManager::KillById(const TweenId& id, bool complete) {
-  if (id.empty()) return 0;
-  return Get().ForEach([&](const TweenCore& t) { return t.id() == id; }, complete ? Action::Complete : Action::Kill);
+  return ById(id, complete ? Action::Complete : Action::Kill);
 }
-
 int TweenManager::KillByTarget(const void* target, bool complete) {
-  return Get().ForEach([&](const TweenCore& t) { return t.MatchesTarget(target); },
-                       complete ? Action::Complete : Action::Kill);
+  return ByTarget(target, complete ? Action::Complete : Action::Kill);
 }
-
-int TweenManager::KillAll(bool complete) {
-  return Get().ForEach([](const TweenCore&) { return true; }, complete ? Action::Complete : Action::Kill);
-}
-
-int TweenManager::CompleteById(const TweenId& id) { return KillById(id, true); }
-int TweenManager::CompleteByTarget(const void* target) { return KillByTarget(target, true); }
-int TweenManager::CompleteAll() { return KillAll(true); }
-
-int TweenManager::PauseById(const TweenId& id) {
-  if (id.empty()) return 0;
-  return Get().ForEach([&](const TweenCore& t) { return t.id() == id; }, Action::Pause);
-}
-
-int TweenManager::PauseByTarget(const void* target) {
-  return Get().ForEach([&](const TweenCore& t) { return t.MatchesTarget(target); }, Action::Pause);
-}
-
-int TweenManager::PauseAll() {
-  return Get().ForEach([](const TweenCore&) { return true; }, Action::Pause);
-}
-
-int TweenManager::PlayById(const TweenId& id) {
-  if (id.empty()) return 0;
-  return Get().ForEach([&](const TweenCore& t) { return t.id() == id; }, Action::Play);
-}
-
-int TweenManager::PlayByTarget(const void* target) {
-  return Get().ForEach([&](const TweenCore& t) { return t.MatchesTarget(target); }, Action::Play);
-}
-
-int TweenManager::PlayAll() {
-  return Get().ForEach([](const TweenCore&) { return true; }, Action::Play);
-}
+int TweenManager::KillAll(bool complete) { return All(complete ? Action::Complete : Action::Kill); }
+int TweenManager::CompleteById(const TweenId& id) { return ById(id, Action::Complete); }
+int TweenManager::CompleteByTarget(const void* target) { return ByTarget(target, Action::Complete); }
+int TweenManager::CompleteAll() { return All(Action::Complete); }
+int TweenManager::PauseById(const TweenId& id) { return ById(id, Action::Pause); }
+int TweenManager::PauseByTarget(const void* target) { return ByTarget(target, Action::Pause); }
+int TweenManager::PauseAll() { return All(Action::Pause); }
+int TweenManager::PlayById(const TweenId& id) { return ById(id, Action::Play); }
+int TweenManager::PlayByTarget(const void* target) { return ByTarget(target, Action::Play); }
+int TweenManager::PlayAll() { return All(Action::Play); }
 
 bool TweenManager::IsTweeningId(const TweenId& id) {
   if (id.empty()) return false;
   for (const auto& t : Get().active_)
-    if (!t->parent() && !t->ended() && t->id() == id) return true;
+    if (Live(*t) && t->id() == id) return true;
   return false;
 }
 
 bool TweenManager::IsTweeningTarget(const void* target) {
   for (const auto& t : Get().active_)
-    if (!t->parent() && !t->ended() && t->MatchesTarget(target)) return true;
+    if (Live(*t) && t->MatchesTarget(target)) return true;
   return false;
 }
 
 int TweenManager::ActiveCount() {
   int n = 0;
   for (const auto& t : Get().active_)
-    if (!t->parent() && !t->ended()) ++n;
+    if (Live(*t)) ++n;
   return n;
 }
 

@@ -50,6 +50,9 @@ class TweenManager {
   enum class Action { Kill, Complete, Pause, Play };
   template <class Match>
   int ForEach(Match&& match, Action action);
+  static int ById(const TweenId& id, Action action);
+  static int ByTarget(const void* target, Action action);
+  static int All(Action action);
   void Compact();
 
   std::vector<std::shared_ptr<TweenCore>> active_;
