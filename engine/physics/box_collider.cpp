@@ -3,18 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/enabled_list.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 
 namespace engine {
 namespace {
 
-std::vector<BoxCollider*>& Registry() {
-  static std::vector<BoxCollider*> colliders;
-  return colliders;
-}
-
-const bool registered = (Engine::AddResetHook([] { Registry().clear(); }), true);
+using Listed = EnabledList<BoxCollider>;
 
 float Det3(const Matrix4x4& m) {
   return m.m[0][0] * (m.m[1][1] * m.m[2][2] - m.m[1][2] * m.m[2][1]) -
@@ -26,25 +22,15 @@ float Det3(const Matrix4x4& m) {
 
 GameObject* RaycastHit::gameObject() const { return collider ? collider->gameObject() : nullptr; }
 
-BoxCollider::~BoxCollider() { Unlist(); }
+BoxCollider::~BoxCollider() { Listed::Leave(this, listed_); }
 
 void BoxCollider::OnEnable() {
-  (void)registered;
-  if (!listed_) {
-    Registry().push_back(this);
-    listed_ = true;
-  }
+  Listed::Join(this, listed_);
 }
 
-void BoxCollider::OnDisable() { Unlist(); }
+void BoxCollider::OnDisable() { Listed::Leave(this, listed_); }
 
-void BoxCollider::Unlist() {
-  if (!listed_) return;
-  std::erase(Registry(), this);
-  listed_ = false;
-}
-
-const std::vector<BoxCollider*>& BoxCollider::All() { return Registry(); }
+const std::vector<BoxCollider*>& BoxCollider::All() { return Listed::All(); }
 
 Bounds BoxCollider::bounds() const {
   Matrix4x4 m = transform().localToWorldMatrix();

@@ -34,7 +34,6 @@ class BoxCollider : public Component {
   static const std::vector<BoxCollider*>& All();
 
  private:
-  void Unlist();
 
   Vector3 center_{};
   Vector3 size_{1, 1, 1};

@@ -3,48 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/enabled_list.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/math/mathf.h"
 #include "engine/render/screen.h"
 
 namespace engine {
-namespace {
+using Listed = EnabledList<Camera>;
 
-std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
+Camera::~Camera() { Listed::Leave(this, listed_); }
 
-const bool registered = (Engine::AddResetHook([] { Registry().clear(); }), true);
+void Camera::OnEnable() { Listed::Join(this, listed_); }
 
-}  // namespace
-
-Camera::~Camera() { Unlist(); }
-
-void Camera::OnEnable() {
-  (void)registered;
-  if (!listed_) {
-    Registry().push_back(this);
-    listed_ = true;
-  }
-}
-
-void Camera::OnDisable() { Unlist(); }
-
-void Camera::Unlist() {
-  if (!listed_) return;
-  std::erase(Registry(), this);
-  listed_ = false;
-}
+void Camera::OnDisable() { Listed::Leave(this, listed_); }
 
 Camera* Camera::main() {
-  for (Camera* c : Registry())
+  for (Camera* c : Listed::All())
     if (c->gameObject()->CompareTag("MainCamera")) return c;
   return nullptr;
 }
 
-const std::vector<Camera*>& Camera::allCameras() { return Registry(); }
+const std::vector<Camera*>& Camera::allCameras() { return Listed::All(); }
 
 Rect Camera::pixelRect() const {
   float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());

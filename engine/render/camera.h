@@ -75,7 +75,6 @@ class Camera : public Component {
   Ray ViewportPointToRay(Vector3 viewport) const { return View().ViewportToRay(viewport); }
 
  private:
-  void Unlist();
 
   bool orthographic_ = true;
   float orthographicSize_ = 5;

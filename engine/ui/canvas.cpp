@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/enabled_list.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
@@ -12,38 +13,19 @@
 #include "engine/ui/event_system.h"
 
 namespace engine {
-namespace {
+using Listed = EnabledList<Canvas>;
 
-std::vector<Canvas*>& Registry() {
-  static std::vector<Canvas*> canvases;
-  return canvases;
-}
-
-const bool registered = (Engine::AddResetHook([] { Registry().clear(); }), true);
-
-}  // namespace
-
-Canvas::~Canvas() { Unlist(); }
+Canvas::~Canvas() { Listed::Leave(this, listed_); }
 
 void Canvas::OnEnable() {
-  (void)registered;
-  if (!listed_) {
-    Registry().push_back(this);
-    listed_ = true;
-  }
+  Listed::Join(this, listed_);
   DrawListBackend::SetOverlayPass(&CanvasLayout::Draw);
   EventSystem::EnsureHooked();
 }
 
-void Canvas::OnDisable() { Unlist(); }
+void Canvas::OnDisable() { Listed::Leave(this, listed_); }
 
-void Canvas::Unlist() {
-  if (!listed_) return;
-  std::erase(Registry(), this);
-  listed_ = false;
-}
-
-const std::vector<Canvas*>& Canvas::All() { return Registry(); }
+const std::vector<Canvas*>& Canvas::All() { return Listed::All(); }
 
 bool Canvas::isRootCanvas() const {
   for (GameObject* go = gameObject()->parent(); go; go = go->parent())

@@ -47,7 +47,6 @@ class Canvas : public UIBehaviour {
   static const std::vector<Canvas*>& All();
 
  private:
-  void Unlist();
 
   RenderMode mode_ = RenderMode::ScreenSpaceOverlay;
   int sortingOrder_ = 0;
