@@ -14,10 +14,12 @@
 #include "engine/player_prefs.h"
 #include "engine/render/headless_render_backend.h"
 #include "engine/render/screen.h"
+#include "engine/render/toolkit_camera.h"
 #include "engine/sdl/game_window.h"
 #include "platform/module_context_template.h"
 #include "platform/platform.h"
 #include "platform/sound_settings_asset.h"
+#include "scene/orientation_observer.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
@@ -40,9 +42,25 @@ bool HasDisplay() {
 }  // namespace
 
 void RegisterContent() {
-  engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
+  engine::SceneManager::Register("Boot", [] {
+    engine::GameObject::Create("Boot");
+    // The layout camera and the orientation observer the screens' anchors measure against.
+    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+    cam->SetTag("MainCamera");
+    cam->transform().SetPosition({0, 0, -10});
+    cam->AddComponent<engine::ToolkitCamera>()->SetBackgroundColor(engine::Color::black());
+    engine::GameObject::Create("OrientationObserver")->AddComponent<OrientationObserver>();
+  });
   Hollyfen::RegisterModuleContextTemplate();
   Hollyfen::RegisterSoundSettingsAsset();
+}
+
+void SetUpScreen(int width, int height) {
+  using engine::Screen;
+  Screen::SetResolution(width, height);
+  // The game turns with the device (the window's shape); the rotation lock can hold it upright.
+  Screen::SetDeviceOrientation(Screen::OrientationOfShape(width, height));
+  Screen::SetOrientation(engine::ScreenOrientation::AutoRotation);
 }
 
 int RunGame(const AppOptions& options) {
@@ -50,7 +68,7 @@ int RunGame(const AppOptions& options) {
   bool headless = options.headless;
   const int width = options.windowWidth.value_or(Screen::kDefaultWidth);
   const int height = options.windowHeight.value_or(Screen::kDefaultHeight);
-  Screen::SetResolution(width, height);
+  SetUpScreen(width, height);
   std::unique_ptr<sdl::GameWindow> window;
   if (!headless) {
     std::string why = "no display found";

@@ -7,6 +7,8 @@ namespace app {
 
 // Registers the engine scenes, templates and settings the game ships with.
 void RegisterContent();
+// The screen the game starts on, held as its shape says and free to turn with the device.
+void SetUpScreen(int width, int height);
 // Returns the process exit code.
 int RunGame(const AppOptions& options);
 

@@ -6,9 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
+#include "engine/engine_scene.h"
 #include "engine/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/toolkit_camera.h"
+#include "engine/sdl/game_window.h"
+#include "scene/orientation_observer.h"
 
 namespace app {
 namespace {
@@ -52,6 +58,45 @@ TEST(GameExecutable, ASecondRunSeesTheStoredProfile) {
   EXPECT_GE(second.todaySessions, 1);  // 2, unless the UTC day changed between the runs
   fs::remove_all(dir);
   fs::remove(dir.string() + ".log");
+}
+
+// The player turning the window sideways reaches the game's orientation observer: the layout camera
+// goes landscape and the change is announced once the screen has turned; turning back undoes it.
+TEST(GameExecutable, TurningTheWindowTurnsTheGame) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  engine::Engine::Reset();
+  SetUpScreen(640, 960);
+  engine::sdl::WindowSettings settings;
+  settings.fitToDisplay = false;
+  settings.audio = false;
+  std::string error;
+  auto window = engine::sdl::GameWindow::Open(settings, &error);
+  ASSERT_TRUE(window) << error;
+  window->AttachTo(engine::Engine::Get());
+  RegisterContent();
+  engine::SceneManager::LoadScene("Boot");
+  std::vector<int> changes;
+  OrientationObserver::onChange.Add([&](engine::ScreenOrientation o) { changes.push_back(static_cast<int>(o)); });
+  auto* cam = dynamic_cast<engine::ToolkitCamera*>(engine::Camera::main());
+  ASSERT_NE(cam, nullptr);
+  auto frames = [&](int n) {
+    for (int i = 0; i < n; ++i) {
+      window->PumpEvents();
+      engine::Engine::Get().Step(1.0f / 60);
+    }
+  };
+  frames(2);
+  SDL_SetWindowSize(window->window(), 1200, 800);
+  frames(3);
+  EXPECT_EQ(OrientationObserver::Orientation(), engine::ScreenOrientation::LandscapeLeft);
+  EXPECT_EQ(cam->nativeResolution(), engine::Vector2(960, 640));
+  EXPECT_EQ(window->letterbox().contentWidth, 960);
+  SDL_SetWindowSize(window->window(), 800, 1200);
+  frames(3);
+  EXPECT_EQ(cam->nativeResolution(), engine::Vector2(640, 960));
+  EXPECT_EQ(changes, (std::vector<int>{3, 1}));
+  window.reset();
+  engine::Engine::Reset();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/player_prefs.h"
 #include "platform/alert_presenter.h"
 #include "platform/debugger.h"
+#include "platform/native_interface.h"
 #include "platform/platform.h"
 #include "platform/task_manager.h"
 #include "platform/task_runner.h"
@@ -57,6 +58,12 @@ AndroidExt* AndroidExt::Current() { return current; }
 std::string AndroidExt::GetCurrentLocaleID() {
   std::string region = sdk::Device::RegionCode();
   return region.empty() ? "EN" : region;
+}
+
+bool AndroidExt::IsRotationLock() {
+  if (!rotationLockError_.empty())
+    throw NativeCallError(NativeInterface::Settings().rotationLockClass + ".isRotationLock: " + rotationLockError_);
+  return rotationLock_;
 }
 
 void AndroidExt::ApplicationQuit() {

@@ -5,6 +5,8 @@
 
 #include <deque>
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "platform/native_ext.h"
 #include "platform/native_interface_manager.h"
@@ -52,6 +54,14 @@ class AndroidExt : public NativeExt {
   int HasPermission(const std::string&) override { return 0; }
   int GetUsedMemoryByMegabytes() override { return 0; }
   void InitWebReloadManager() override {}
+  // The plug-in class's static "isRotationLock" through the Java bridge; a failed call throws
+  // NativeCallError.
+  bool IsRotationLock() override;
+
+  // The simulated device: its rotation-lock setting, and the error the Java call fails with (none
+  // when empty).
+  void SetRotationLock(bool locked) { rotationLock_ = locked; }
+  void SetRotationLockError(std::string error) { rotationLockError_ = std::move(error); }
 
   bool SaveUserDataToCloud(const std::string&) { return false; }
   bool LoadUserDataFromCloud() { return false; }
@@ -98,6 +108,8 @@ class AndroidExt : public NativeExt {
   NativeInterfaceManager listener_;
   MemoryReporter* memoryListener_ = nullptr;
   int alertSerial_ = 0;
+  bool rotationLock_ = false;
+  std::string rotationLockError_;
 };
 
 }  // namespace Hollyfen

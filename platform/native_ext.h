@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,12 @@ struct NativePicture {
   int width = 0;
   int height = 0;
   std::vector<uint32_t> pixels;
+};
+
+// A call into the phone's plug-in that failed (on the phone, the Java side threw).
+class NativeCallError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
 };
 
 class NativeExt {
@@ -55,6 +62,9 @@ class NativeExt {
   virtual int HasPermission(const std::string& permission) = 0;
   virtual int GetUsedMemoryByMegabytes() = 0;
   virtual void InitWebReloadManager() = 0;
+  // Whether the device's rotation lock is on; a host without one answers false. May throw
+  // NativeCallError.
+  virtual bool IsRotationLock() { return false; }
 };
 
 }  // namespace Hollyfen

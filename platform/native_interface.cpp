@@ -65,6 +65,8 @@ std::string NativeInterface::StaticAdvertiserIdentifier() {
   return id;
 }
 
+bool NativeInterface::IsRotationLock() { return Implementation().IsRotationLock(); }
+
 bool NativeInterface::CanOpenURL(const std::string& url) { return Implementation().CanOpenURL(url); }
 
 void NativeInterface::OpenURL(const std::string& url) {

@@ -52,6 +52,8 @@ class NativeInterface {
   static int HasPermission(const std::string& permission);
   static int GetUsedMemoryByMegabytes();
   static void InitWebReloadManager();
+  // The device's rotation lock; a failed bridge call throws NativeCallError to the caller.
+  static bool IsRotationLock();
 
   static bool IsAndroid();
   static std::string PlatformName();

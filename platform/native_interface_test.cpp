@@ -76,6 +76,7 @@ TEST_F(NativeInterfaceTest, TheAnswerTableOfBothBridges) {
       {"DisplayMetrics.ydpi", [] { return std::to_string(int(NativeInterface::DisplayMetrics().ydpi)); }, "0", "420"},
       {"IsTablet", [] { return B(NativeInterface::IsTablet()); }, "false", "false"},  // a 5.2-inch phone
       {"GetScreenDPI", [] { return std::to_string(int(NativeInterface::GetScreenDPI())); }, "160", "420"},
+      {"IsRotationLock", [] { return B(NativeInterface::IsRotationLock()); }, "false", "false"},
   };
   for (bool android : {false, true}) {
     if (android)
@@ -83,6 +84,20 @@ TEST_F(NativeInterfaceTest, TheAnswerTableOfBothBridges) {
     else
       NativeInterface::SetImplementation(std::make_unique<DummyExt>());
     for (const Row& r : rows) EXPECT_EQ(r.answer(), android ? r.android : r.dummy) << r.ask;
+  }
+}
+
+// The phone answers from its plug-in; a failed Java call reaches the caller with the class it asked.
+TEST_F(NativeInterfaceTest, ThePhonesRotationLockComesFromThePluginAndAFailedCallThrows) {
+  AndroidExt& a = UseAndroid();
+  a.SetRotationLock(true);
+  EXPECT_TRUE(NativeInterface::IsRotationLock());
+  a.SetRotationLockError("java.lang.ClassNotFoundException");
+  try {
+    NativeInterface::IsRotationLock();
+    ADD_FAILURE() << "no error";
+  } catch (const NativeCallError& e) {
+    EXPECT_STREQ(e.what(), "com.gleamwhirl.plugin.DisplaySettings.isRotationLock: java.lang.ClassNotFoundException");
   }
 }
 

@@ -10,6 +10,8 @@ struct NativeSettings {
   std::string bundleIdentifier = "com.gleamwhirl.game";
   std::string helpSiteHost = "https://help.gleamwhirl.example";
   std::string pluginPackage = "com.gleamwhirl.plugin";
+  // The plug-in's class whose static boolean "isRotationLock" tells the device's rotation lock.
+  std::string rotationLockClass = "com.gleamwhirl.plugin.DisplaySettings";
 };
 
 }  // namespace Hollyfen

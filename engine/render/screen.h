@@ -21,10 +21,21 @@ class Screen {
   static float dpi();
   static void SetDpi(float dpi);
 
-  // Setting a portrait orientation on a landscape-shaped screen (or the reverse) swaps width and
-  // height at once, as a device does after turning.
+  // The orientation the screen shows. Setting a fixed one shows it at once: a portrait orientation on
+  // a landscape-shaped screen (or the reverse) swaps width and height, as a device does after turning.
+  // Setting AutoRotation lets the screen follow the device to every orientation allowed below; while
+  // it does, this reads the orientation shown, as on a phone.
   static ScreenOrientation orientation();
   static void SetOrientation(ScreenOrientation orientation);
+  // What the game last set: a fixed orientation or AutoRotation.
+  static ScreenOrientation requestedOrientation();
+  // How the device is held. Under AutoRotation the screen turns to it when auto-rotation to it is
+  // allowed; Unknown (a square window) changes nothing. The window front end reports its shape here.
+  static ScreenOrientation deviceOrientation();
+  static void SetDeviceOrientation(ScreenOrientation orientation);
+  // The device orientation a screen of this shape stands for: landscape left when wider than high,
+  // portrait when higher than wide (the turned twin when only that one may be shown), else Unknown.
+  static ScreenOrientation OrientationOfShape(int width, int height);
   static bool autorotateToPortrait();
   static bool autorotateToPortraitUpsideDown();
   static bool autorotateToLandscapeLeft();

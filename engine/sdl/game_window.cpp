@@ -6,6 +6,7 @@
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
 #include "engine/render/draw_list_backend.h"
+#include "engine/render/screen.h"
 #include "engine/sdl/mixer_audio_backend.h"
 #include "engine/sdl/sdl_render_backend.h"
 
@@ -47,6 +48,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
   if (!r) r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
   if (!r) return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
   w->renderer_ = std::make_unique<SdlRenderer>(r, true);
+  Screen::SetResolution(w->settings_.contentWidth, w->settings_.contentHeight);
+  w->FollowWindowShape();
   w->UpdateLetterbox();
 
   GameWindow* raw = w.get();
@@ -81,9 +84,20 @@ void GameWindow::UpdateLetterbox() {
   int ow = 1, oh = 1, ww = 1, wh = 1;
   SDL_GetRendererOutputSize(renderer_->renderer(), &ow, &oh);
   SDL_GetWindowSize(window_, &ww, &wh);
-  Letterbox box = Letterbox::Fit(settings_.contentWidth, settings_.contentHeight, ow, oh, ww, wh);
+  Letterbox box = Letterbox::Fit(Screen::width(), Screen::height(), ow, oh, ww, wh);
   renderer_->SetLetterbox(box);
   events_.SetLetterbox(box);
+}
+
+bool GameWindow::FollowWindowShape() {
+  int ww = 1, wh = 1;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  if (ww == shapeWidth_ && wh == shapeHeight_) return false;
+  shapeWidth_ = ww;
+  shapeHeight_ = wh;
+  const int w = Screen::width(), h = Screen::height();
+  Screen::SetDeviceOrientation(Screen::OrientationOfShape(ww, wh));
+  return Screen::width() != w || Screen::height() != h;
 }
 
 void GameWindow::PumpEvents(int waitMs) {
@@ -98,6 +112,8 @@ void GameWindow::PumpEvents(int waitMs) {
   SDL_GetRendererOutputSize(renderer_->renderer(), &ow, &oh);
   const Letterbox& box = events_.letterbox();
   bool resized = events_.TakeResized() || ow != box.outputWidth || oh != box.outputHeight;
+  // The screen can also turn without the window changing (the game locks or unlocks rotation).
+  resized |= FollowWindowShape() || Screen::width() != box.contentWidth || Screen::height() != box.contentHeight;
   if (resized) UpdateLetterbox();
   if ((events_.TakeExposed() || resized) && paused()) Redraw();
 }

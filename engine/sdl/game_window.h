@@ -3,6 +3,9 @@
 // asked otherwise) shrunk to fit the display, resizable with the content letterboxed, high-DPI
 // aware, vsync on. It draws the engine's frames, feeds it the player's input and window events, and
 // plays the game's sound through SDL2_mixer (silent, with one warning, when no device opens).
+// The window stands for the phone: its shape is how the device is held (wider than high is turned
+// to landscape), so the engine's screen turns with it where auto-rotation allows, and the content
+// is always the engine's screen size.
 
 #include <SDL.h>
 
@@ -55,6 +58,8 @@ class GameWindow {
  private:
   GameWindow() = default;
   void UpdateLetterbox();
+  // Reports a changed window shape as the device's orientation; true when the screen's size changed.
+  bool FollowWindowShape();
   bool Attached() const;
   void Redraw();
 
@@ -65,6 +70,7 @@ class GameWindow {
   DrawListBackend* backend_ = nullptr;  // owned by the engine
   MixerAudioBackend* audio_ = nullptr;  // owned by the engine's audio front
   bool videoStarted_ = false;
+  int shapeWidth_ = 0, shapeHeight_ = 0;  // the window's size when its shape was last reported
 };
 
 }  // namespace engine::sdl

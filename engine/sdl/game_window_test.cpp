@@ -6,6 +6,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/test_support.h"
 
@@ -64,6 +65,32 @@ TEST_F(GameWindowTest, AWiderWindowLetterboxesTheContent) {
   ASSERT_TRUE(img);
   EXPECT_EQ(img->width(), 640);
   EXPECT_EQ(img->At(320, 480), Color(0.30f, 0.80f, 0.25f, 1).ToColor32());
+}
+
+// A window made wider than high is a phone turned sideways: the screen turns with it while the game
+// lets it rotate, and the content takes the screen's new size; otherwise the portrait content stays.
+TEST_F(GameWindowTest, TurningTheWindowTurnsTheScreenWhereAutoRotationAllows) {
+  for (ScreenOrientation requested : {ScreenOrientation::AutoRotation, ScreenOrientation::Portrait}) {
+    const bool turns = requested == ScreenOrientation::AutoRotation;
+    SCOPED_TRACE(turns ? "auto-rotation" : "fixed portrait");
+    SDL_SetWindowSize(window_->window(), 640, 960);
+    window_->PumpEvents();
+    Screen::SetOrientation(requested);
+    SDL_SetWindowSize(window_->window(), 1200, 800);
+    window_->PumpEvents();
+    EXPECT_EQ(Screen::orientation(), turns ? ScreenOrientation::LandscapeLeft : ScreenOrientation::Portrait);
+    EXPECT_EQ(Screen::width(), turns ? 960 : 640);
+    EXPECT_EQ(window_->letterbox().contentWidth, turns ? 960 : 640);
+    EXPECT_EQ(window_->letterbox().contentHeight, turns ? 640 : 960);
+    Step();
+    auto img = window_->renderer().ReadContent();
+    ASSERT_TRUE(img);
+    EXPECT_EQ(img->width(), turns ? 1200 : 533);  // the content scaled to the window's height
+    EXPECT_EQ(img->height(), 800);
+    Screen::SetOrientation(ScreenOrientation::Portrait);  // the game holds it upright again
+    window_->PumpEvents();
+    EXPECT_EQ(window_->letterbox().contentWidth, 640);
+  }
 }
 
 TEST_F(GameWindowTest, TheQuitEventEndsTheGameAndClosingDetachesTheBackend) {

@@ -1,15 +1,23 @@
 #include "platform/standin/ad_manager.h"
 
+#include <algorithm>
+
 #include "engine/engine.h"
 #include "platform/context.h"
 #include "platform/debugger.h"
 #include "platform/invariant_text.h"
+#include "platform/wallet.h"
 
 namespace {
 
 std::vector<std::string>& Recorded() {
   static std::vector<std::string> calls;
   return calls;
+}
+
+float& BannerHeight() {
+  static float pixels = 0;
+  return pixels;
 }
 
 std::string Direction(bool isEnter) { return isEnter ? "IN" : "OUT"; }
@@ -37,6 +45,20 @@ void AdManager::SkipInterstitial(float seconds) {
 
 void AdManager::Stop() { Recorded().push_back("Stop"); }
 
+int AdManager::GetBannerHeightInPixel() {
+  // Without a wallet there is nothing to hold "adfree" (and asking would only log that it is missing).
+  if (Hollyfen::Wallet::IsValid() && Hollyfen::Wallet::GetItemCount("adfree") > 0) return 0;
+  return static_cast<int>(BannerHeight());
+}
+
+void AdManager::SetBannerHeightInPixel(float pixels) {
+  constexpr float kTallest = 1e6f;  // far above any screen, and safe to truncate to an int
+  BannerHeight() = pixels > 0 ? std::min(pixels, kTallest) : 0;
+}
+
 std::vector<std::string> AdManager::Calls() { return Recorded(); }
 
-void AdManager::ResetForTests() { Recorded().clear(); }
+void AdManager::ResetForTests() {
+  Recorded().clear();
+  BannerHeight() = 0;
+}
