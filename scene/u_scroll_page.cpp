@@ -280,7 +280,9 @@ void UScrollPage::BuildIndicators() {
 
 engine::Toggle* UScrollPage::MakeIndicator() {
   GameObject* indicator = GameObject::Create("Indicator", indicatorRoot_->gameObject());
-  indicator->AddComponent<RectTransform>()->SetSizeDelta(indicatorSize_);
+  auto* rt = indicator->AddComponent<RectTransform>();
+  rt->SetSizeDelta(indicatorSize_);
+  rt->SetPivot({0, 0.5f});  // placed by its left edge, so the row of n sits centred under the view
   GameObject* background = GameObject::Create("Background", indicator);
   AddFittedImage(background, indicatorUnselected);
   GameObject* mark = GameObject::Create("Mark", background);
