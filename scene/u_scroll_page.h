@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "engine/component.h"
-#include "engine/input/multicast_event.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/ref.h"

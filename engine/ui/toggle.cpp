@@ -18,19 +18,18 @@ void Toggle::Set(bool on, bool notify) {
   }
   isOn_ = on;
   ShowGraphic();
-  if (on)
-    if (ToggleGroup* g = group_.get()) g->NotifyToggleOn(this);
+  if (ToggleGroup* g = group_.get(); on && g) g->NotifyToggleOn(this, notify);
   if (notify) onValueChanged_.Invoke(on);
 }
 
 void Toggle::SetIsOn(bool on) { Set(on, true); }
 void Toggle::SetIsOnWithoutNotify(bool on) { Set(on, false); }
 
-void Toggle::SetIsOnFromGroup(bool on) {
+void Toggle::SetIsOnFromGroup(bool on, bool notify) {
   if (on == isOn_) return;
   isOn_ = on;
   ShowGraphic();
-  onValueChanged_.Invoke(on);
+  if (notify) onValueChanged_.Invoke(on);
 }
 
 void Toggle::OnPointerClick(PointerEventData& data) {

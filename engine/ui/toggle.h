@@ -34,7 +34,7 @@ class Toggle : public Selectable, public IPointerClickHandler {
   friend class ToggleGroup;
   void Set(bool on, bool notify);
   // The group turning this one off: no group rule applies.
-  void SetIsOnFromGroup(bool on);
+  void SetIsOnFromGroup(bool on, bool notify);
   void ShowGraphic() const;
 
   bool isOn_ = false;

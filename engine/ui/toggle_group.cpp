@@ -15,10 +15,10 @@ void ToggleGroup::UnregisterToggle(Toggle* toggle) {
   std::erase_if(toggles_, [toggle](const Ref<Toggle>& t) { return !t || t.get() == toggle; });
 }
 
-void ToggleGroup::NotifyToggleOn(Toggle* toggle) {
+void ToggleGroup::NotifyToggleOn(Toggle* toggle, bool notify) {
   std::vector<Ref<Toggle>> members = toggles_;  // a listener may change the group
   for (const Ref<Toggle>& t : members)
-    if (t && t.get() != toggle && t->isOn()) t->SetIsOnFromGroup(false);
+    if (t && t.get() != toggle && t->isOn()) t->SetIsOnFromGroup(false, notify);
 }
 
 bool ToggleGroup::AnyOtherOn(const Toggle* toggle) const {

@@ -21,8 +21,9 @@ class ToggleGroup : public Component {
   // Toggles join and leave through Toggle::SetGroup.
   void RegisterToggle(Toggle* toggle);
   void UnregisterToggle(Toggle* toggle);
-  // Turns every other member off (the toggle tells the group it went on).
-  void NotifyToggleOn(Toggle* toggle);
+  // Turns every other member off (the toggle tells the group it went on); `notify` says whether
+  // they raise their value events.
+  void NotifyToggleOn(Toggle* toggle, bool notify = true);
   bool AnyTogglesOn() const { return AnyOtherOn(nullptr); }
   bool AnyOtherOn(const Toggle* toggle) const;
   int toggleCount() const;
