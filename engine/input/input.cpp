@@ -15,7 +15,7 @@ constexpr int kButtons = 3;
 constexpr int kKeys = static_cast<int>(KeyCode::Count);
 
 struct Event {
-  enum class Type { Touch, MouseButton, MouseMove, Key, Text };
+  enum class Type { Touch, MouseButton, MouseMove, MouseWheel, Key, Text };
   Type type = Type::Touch;
   int id = 0;  // finger or button
   TouchPhase phase = TouchPhase::Began;
@@ -31,6 +31,7 @@ struct InputState {
   int primaryFinger = -1;    // the finger that drives mouse button 0
   std::array<bool, kButtons> held{}, down{}, up{};
   Vector2 mouse{};
+  Vector2 wheel{};
   std::array<bool, kKeys> keyHeld{}, keyDown{}, keyUp{};
   std::string typed;
   bool multiTouch = true;
@@ -151,6 +152,9 @@ bool Apply(const Event& e) {
       s.mouse = e.position;
       if (s.syntheticFinger >= 0) ApplyTouch(s.syntheticFinger, TouchPhase::Moved, e.position);
       return true;
+    case Event::Type::MouseWheel:
+      s.wheel += e.position;
+      return true;
     case Event::Type::Key: {
       int k = static_cast<int>(e.key);
       if (k <= 0 || k >= kKeys) return true;
@@ -195,6 +199,7 @@ void Input::ApplyQueuedEvents() {
   s.keyDown.fill(false);
   s.keyUp.fill(false);
   s.typed.clear();
+  s.wheel = {};
   while (!s.queue.empty()) {
     if (!Apply(s.queue.front())) break;  // it would hide an earlier change: next frame
     s.queue.pop_front();
@@ -221,6 +226,7 @@ bool Input::GetMouseButton(int b) { return b >= 0 && b < kButtons && S().held[b]
 bool Input::GetMouseButtonDown(int b) { return b >= 0 && b < kButtons && S().down[b]; }
 bool Input::GetMouseButtonUp(int b) { return b >= 0 && b < kButtons && S().up[b]; }
 Vector3 Input::mousePosition() { return {S().mouse.x, S().mouse.y, 0}; }
+Vector2 Input::mouseScrollDelta() { return S().wheel; }
 
 bool Input::GetKey(KeyCode key) {
   int k = static_cast<int>(key);
@@ -270,6 +276,13 @@ void Input::PushMouseMove(Vector2 position) {
   Event e;
   e.type = Event::Type::MouseMove;
   e.position = position;
+  Push(std::move(e));
+}
+
+void Input::PushMouseWheel(Vector2 notches) {
+  Event e;
+  e.type = Event::Type::MouseWheel;
+  e.position = notches;
   Push(std::move(e));
 }
 

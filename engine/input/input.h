@@ -33,6 +33,8 @@ class Input {
   static bool GetMouseButtonDown(int button);
   static bool GetMouseButtonUp(int button);
   static Vector3 mousePosition();
+  // Wheel travel of this frame in notches: y > 0 rolled away from the player, x > 0 tilted right.
+  static Vector2 mouseScrollDelta();
 
   static bool GetKey(KeyCode key);
   static bool GetKeyDown(KeyCode key);
@@ -50,6 +52,7 @@ class Input {
   static void PushTouch(int fingerId, TouchPhase phase, Vector2 position);
   static void PushMouseButton(int button, bool down, Vector2 position);
   static void PushMouseMove(Vector2 position);
+  static void PushMouseWheel(Vector2 notches);
   static void PushKey(KeyCode key, bool down);
   static void PushText(std::string_view utf8);
   // Conveniences for tests: a key press and release, a touch down and up (each over two frames).

@@ -115,6 +115,16 @@ TEST_F(InputTest, TypedTextLastsOneFrame) {
   EXPECT_EQ(Input::inputString(), "");
 }
 
+TEST_F(InputTest, WheelNotchesOfOneFrameAddUpAndLastThatFrame) {
+  Input::PushMouseWheel({0, 1});
+  Input::PushMouseWheel({0, 2});
+  Input::PushMouseWheel({-1, 0});
+  Step();
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(-1, 3));
+  Step();
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(0, 0));
+}
+
 class EscapeCounter {
  public:
   void OnInput() { ++calls; }

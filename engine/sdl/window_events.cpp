@@ -117,6 +117,11 @@ void WindowEvents::Handle(const SDL_Event& ev) {
       if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
       Input::PushMouseMove(ToEngine(box_.PointToContent({static_cast<float>(ev.motion.x), static_cast<float>(ev.motion.y)})));
       break;
+    case SDL_MOUSEWHEEL: {
+      // As the system reports it, so a player's "natural scrolling" setting holds in the game too.
+      Input::PushMouseWheel({static_cast<float>(ev.wheel.x), static_cast<float>(ev.wheel.y)});
+      break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {

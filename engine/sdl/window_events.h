@@ -1,6 +1,6 @@
 #pragma once
 // Turns SDL's events into the engine's: the mouse and fingers into input (the engine makes the mouse
-// touch 0; fingers get ids from 1), keys and typed text, Escape and the phone's back key into the
+// touch 0; fingers get ids from 1), the wheel in notches, keys and typed text, Escape and the phone's back key into the
 // back key, closing the window into a quit request, and losing focus or being minimised into an
 // application pause (resumed when focus comes back). Positions leave in content pixels with the
 // origin at the bottom left, as the engine reads them.

@@ -109,6 +109,18 @@ TEST_F(WindowEventsTest, ADragIntoTheBarsStaysOnTheEdgeAndLiftsThere) {
   EXPECT_EQ(After({Finger(SDL_FINGERDOWN, 6, 0.5f, 0.5f)}), "1 began 320,480");
 }
 
+TEST_F(WindowEventsTest, WheelNotchesOfAFrameAddUp) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEWHEEL;
+  e.wheel.y = 2;
+  events_.Handle(e);
+  e.wheel.x = 1;
+  e.wheel.y = -1;
+  events_.Handle(e);
+  Step();
+  EXPECT_EQ(Input::mouseScrollDelta(), Vector2(1, 1));
+}
+
 TEST_F(WindowEventsTest, EscapeAndThePhoneBackKeyAreTheBackKey) {
   for (SDL_Keycode key : {SDLK_ESCAPE, SDLK_AC_BACK}) {
     events_.Handle(Key(SDL_KEYDOWN, key));

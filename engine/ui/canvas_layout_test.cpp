@@ -84,6 +84,20 @@ TEST_F(CanvasLayoutTest, OffsetsAndNestingComposeLikeTheEngineDoes) {
   ExpectRect(title->ScreenRect(), {170, 820, 300, 100});
 }
 
+TEST_F(CanvasLayoutTest, ALocalPositionCountsFromTheParentsPivotWhateverTheAnchors) {
+  RectTransform* panel = Child(MakeCanvas(), "Panel");
+  panel->SetSizeDelta({400, 300});
+  panel->SetPivot({0, 0});  // the panel's origin is its lower-left corner
+  RectTransform* item = Child(panel->gameObject(), "Item");
+  item->SetAnchorMin({1, 0.5f});
+  item->SetAnchorMax({1, 0.5f});
+  item->SetAnchoredPosition({-50, 10});
+  EXPECT_EQ(item->localPosition(), Vector2(350, 160));
+  item->SetLocalPosition({100, 100});
+  EXPECT_EQ(item->anchoredPosition(), Vector2(-300, -50));
+  ExpectRect(item->ScreenRect(), {320 + 100 - 50, 480 + 100 - 50, 100, 100});
+}
+
 TEST_F(CanvasLayoutTest, TheScalerMapsTheReferenceResolutionToTheScreen) {
   struct Case {
     int w, h;

@@ -16,6 +16,8 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "engine/ui/toggle_group.h"
 
 namespace engine {
 namespace {
@@ -197,7 +199,47 @@ TEST_F(CanvasInputTest, AScrollViewFollowsTheDragAndStopsAtItsEdges) {
   scroll->SetVerticalNormalizedPosition(0.5f);
   EXPECT_NEAR(crt->anchoredPosition().y, 300, 1e-3);
   EXPECT_NEAR(values.back(), 0.5f, 1e-4);
+
+  // A content moved by other code is reported once, in that frame's late update.
+  values.clear();
+  crt->SetAnchoredPosition({0, 100});
+  Step(2);
+  ASSERT_EQ(values.size(), 1u);
+  EXPECT_NEAR(values[0], 1, 1e-4);
   (void)item;
+}
+
+TEST_F(CanvasInputTest, TogglesInAGroupAreAChoiceOfOneAndShowTheirMarkOnlyWhenOn) {
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  auto* group = canvas->AddComponent<ToggleGroup>();
+  std::vector<Toggle*> toggles;
+  std::string changes;
+  for (int i = 0; i < 3; ++i) {
+    GameObject* box = Element("Box" + std::to_string(i), canvas, {-100.0f + 100 * i, 0}, {80, 80});
+    auto* t = box->AddComponent<Toggle>();
+    t->SetGraphic(Element("Mark", box, {0, 0}, {40, 40})->GetComponent<Image>());
+    t->SetGroup(group);
+    t->onValueChanged().AddListener([&changes, i](bool on) { changes += std::to_string(i) + (on ? "+ " : "- "); });
+    toggles.push_back(t);
+  }
+  auto state = [&] {
+    std::string out;
+    for (Toggle* t : toggles) out += std::string(t->isOn() ? "1" : "0") + (t->graphic()->enabled() ? "m" : "_");
+    return out;
+  };
+  EXPECT_EQ(state(), "0_0_0_");
+  Tap({320, 480});  // the middle one
+  EXPECT_EQ(state(), "0_1m0_");
+  Tap({420, 480});
+  EXPECT_EQ(state(), "0_0_1m");
+  Tap({420, 480});  // the last one that is on stays on
+  EXPECT_EQ(state(), "0_0_1m");
+  EXPECT_EQ(changes, "1+ 1- 2+ ");  // the others go off before the new one reports
+  group->SetAllowSwitchOff(true);
+  toggles[2]->SetIsOn(false);
+  EXPECT_EQ(state(), "0_0_0_");
+  Object::DestroyImmediate(toggles[0]->gameObject());
+  EXPECT_EQ(group->toggleCount(), 2);
 }
 
 }  // namespace

@@ -12,9 +12,9 @@ namespace engine {
 
 class ExecuteEvents {
  public:
-  // Calls every enabled handler of the kind on the object; true when there was one.
-  template <class Handler, class Data>
-  static bool Execute(GameObject* target, Data& data, void (Handler::*fn)(Data&)) {
+  // Calls `action` with every enabled handler of the kind on the object; true when there was one.
+  template <class Handler, class Action>
+  static bool ForEachHandler(GameObject* target, Action&& action) {
     if (!target || !target->activeInHierarchy()) return false;
     std::vector<Ref<Component>> comps;  // handlers may add or destroy components
     for (const auto& c : target->components())
@@ -23,10 +23,16 @@ class ExecuteEvents {
     for (auto& r : comps) {
       Component* c = r.get();
       if (!c || !c->isActiveAndEnabled()) continue;
-      (dynamic_cast<Handler*>(c)->*fn)(data);
+      action(dynamic_cast<Handler*>(c));
       any = true;
     }
     return any;
+  }
+
+  // Calls every enabled handler of the kind on the object; true when there was one.
+  template <class Handler, class Data>
+  static bool Execute(GameObject* target, Data& data, void (Handler::*fn)(Data&)) {
+    return ForEachHandler<Handler>(target, [&](Handler* h) { (h->*fn)(data); });
   }
 
   template <class Handler>

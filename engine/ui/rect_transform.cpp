@@ -37,6 +37,22 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     sizeDelta_.y = size - parentSize * (anchorMax_.y - anchorMin_.y);
 }
 
+Vector2 RectTransform::AnchorReference() const {
+  GameObject* p = gameObject()->parent();
+  if (!p) return {};
+  UiSpace space;
+  CanvasFrame frame;
+  Rect pr;
+  if (CanvasLayout::SpaceOf(*p, space, frame))
+    pr = space.rect;
+  else if (auto* prt = p->GetComponent<RectTransform>())
+    pr = prt->rect();
+  else
+    return {};
+  Vector2 a = anchorMin_ + Vector2::Scale(anchorMax_ - anchorMin_, pivot_);
+  return {pr.x + pr.width * a.x, pr.y + pr.height * a.y};
+}
+
 Rect RectTransform::rect() const {
   UiSpace space;
   CanvasFrame frame;

@@ -40,6 +40,11 @@ class RectTransform : public UIBehaviour {
   void StretchToParent();
   void SetSizeWithCurrentAnchors(Axis axis, float size);
 
+  // Where its pivot sits in the parent's rectangle, counted from the parent's pivot: a canvas
+  // element's local position. Setting it moves the anchored position.
+  Vector2 localPosition() const { return AnchorReference() + anchoredPosition_; }
+  void SetLocalPosition(Vector2 p) { anchoredPosition_ = p - AnchorReference(); }
+
   // Its rectangle in its own units, relative to the pivot.
   Rect rect() const;
   // Its rectangle on the screen in pixels (origin bottom left), scales applied.
@@ -51,6 +56,9 @@ class RectTransform : public UIBehaviour {
   Canvas* canvas() const;
 
  private:
+  // The point of the parent's rectangle the anchored position counts from.
+  Vector2 AnchorReference() const;
+
   Vector2 anchorMin_{0.5f, 0.5f};
   Vector2 anchorMax_{0.5f, 0.5f};
   Vector2 pivot_{0.5f, 0.5f};

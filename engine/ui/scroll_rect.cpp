@@ -10,7 +10,20 @@
 
 namespace engine {
 
-void ScrollRect::SetContent(RectTransform* rt) { content_ = rt; }
+void ScrollRect::SetContent(RectTransform* rt) {
+  content_ = rt;
+  if (rt) reportedContent_ = rt->anchoredPosition();
+}
+
+void ScrollRect::OnEnable() {
+  if (content_) reportedContent_ = content_->anchoredPosition();
+}
+
+void ScrollRect::ReportOutsideMove() {
+  if (!content_ || content_->anchoredPosition() == reportedContent_) return;
+  reportedContent_ = content_->anchoredPosition();
+  onValueChanged_.Invoke(normalizedPosition());
+}
 void ScrollRect::SetViewport(RectTransform* rt) { viewport_ = rt; }
 
 RectTransform* ScrollRect::viewport() const {
@@ -77,6 +90,7 @@ bool ScrollRect::MoveContent(Vector2 d) {
   Vector2 s = ContentUnitScale();
   Vector2 p = content_->anchoredPosition();
   content_->SetAnchoredPosition({p.x + (s.x != 0 ? d.x / s.x : 0), p.y + (s.y != 0 ? d.y / s.y : 0)});
+  reportedContent_ = content_->anchoredPosition();
   onValueChanged_.Invoke(normalizedPosition());
   return true;
 }
@@ -101,6 +115,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
 void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
 
 void ScrollRect::LateUpdate() {
+  ReportOutsideMove();
   if (dragging_ || !inertia_) {
     if (!inertia_) velocity_ = {};
     return;

@@ -2,8 +2,9 @@
 // A scroll view: dragging moves the content rectangle inside the viewport (its own rectangle unless
 // one is set), horizontally and/or vertically, clamped to the content's edges unless unrestricted;
 // with inertia the content glides on after a drag and slows down. The normalised position runs
-// 0..1 (0 = left / bottom edge shown); setting it by code raises onValueChanged at once. Add a
-// RectMask2D to the viewport to clip the content.
+// 0..1 (0 = left / bottom edge shown); setting it by code raises onValueChanged at once, and a
+// content moved by anyone else raises it in the late update of that frame. Add a RectMask2D to the
+// viewport to clip the content.
 
 #include "engine/input/multicast_event.h"
 #include "engine/math/rect.h"
@@ -25,6 +26,7 @@ class ScrollRect : public Component,
   enum class MovementType { Unrestricted, Elastic, Clamped };
 
   ScrollRect() = default;
+  void OnEnable() override;
   void LateUpdate() override;
 
   RectTransform* content() const { return content_.get(); }
@@ -63,6 +65,8 @@ class ScrollRect : public Component,
   bool MoveContent(Vector2 screenDelta);
   // Screen pixels per content-parent unit.
   Vector2 ContentUnitScale() const;
+  // Raises onValueChanged when the content stands elsewhere than it did at the last report.
+  void ReportOutsideMove();
 
   Ref<RectTransform> content_, viewport_;
   bool horizontal_ = true, vertical_ = true;
@@ -72,6 +76,7 @@ class ScrollRect : public Component,
   Vector2 velocity_{};
   bool dragging_ = false;
   Vector2 lastDragPosition_{};
+  Vector2 reportedContent_{};  // the content's anchored position at the last report
   MulticastEvent<Vector2> onValueChanged_;
 };
 
