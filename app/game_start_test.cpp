@@ -123,16 +123,16 @@ TEST_F(GameStart, AStoreInUseIsReportedAndLeftUntouched) {
   const std::string before = ReadFile(store);
   struct Holder {
     const char* name;
-    bool folder;  // a second game holds the folder; a tool holds the database
+    bool game;  // a second game holds the store's lock file; a tool holds the database itself
     std::string says;
   };
-  for (const Holder& h : {Holder{"a second game", true, "its folder is locked"},
+  for (const Holder& h : {Holder{"a second game", true, "its lock is taken"},
                           Holder{"a tool", false, "still locked after 3000 ms"}}) {
     sqlite3* other = nullptr;
-    int folder = -1;
-    if (h.folder) {
-      folder = ::open(data.c_str(), O_RDONLY | O_DIRECTORY);
-      ASSERT_EQ(::flock(folder, LOCK_EX | LOCK_NB), 0);
+    int lock = -1;
+    if (h.game) {
+      lock = ::open((store + ".lock").c_str(), O_RDONLY);
+      ASSERT_EQ(::flock(lock, LOCK_EX | LOCK_NB), 0);
     } else {
       ASSERT_EQ(sqlite3_open(store.c_str(), &other), SQLITE_OK);
       ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -140,7 +140,7 @@ TEST_F(GameStart, AStoreInUseIsReportedAndLeftUntouched) {
     Outcome r = Play();
     if (other) sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(other);
-    if (folder >= 0) ::close(folder);
+    if (lock >= 0) ::close(lock);
 
     EXPECT_EQ(r.code, 1) << h.name;
     EXPECT_NE(r.err.find("is in use by another process (another running game?): " + h.says), std::string::npos)

@@ -41,7 +41,7 @@ struct Store {
   std::mutex mutex;
   sqlite3* db = nullptr;
   std::string path;
-  int folderLock = -1;  // the open folder, locked while the store is open
+  int storeLock = -1;  // the store's lock file, locked while the store is open
   Status status = Status::Memory;
   std::string failure;       // why saves fail
   bool failureTold = false;  // ... and it has been logged
@@ -190,11 +190,16 @@ std::string FolderOf(const std::string& path) {
   return folder.empty() ? "." : folder.string();
 }
 
-// The folder's lock, held for as long as the store is open; -1 when another process holds it
-// (`heldElsewhere`) or the folder cannot be opened.
-int LockFolder(const std::string& folder, bool& heldElsewhere) {
+// The store's lock file beside it ("<store>.lock"), held for as long as the store is open: the game
+// holds it for the whole run, so a second game on the same data directory finds it taken. -1 when
+// another process holds it (`heldElsewhere`) or it cannot be made (a read-only folder: nobody writes
+// there anyway). SQLite's own locks are on the store file; a second descriptor on that file would drop
+// them when closed, so the lock lives in a file of its own.
+int LockStore(const std::string& path, bool& heldElsewhere) {
   heldElsewhere = false;
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const std::string lockPath = path + ".lock";
+  int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (fd < 0) fd = ::open(lockPath.c_str(), O_RDONLY | O_CLOEXEC);  // made by another account: still ours to lock
   if (fd < 0) return -1;
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     heldElsewhere = errno == EWOULDBLOCK;
@@ -207,8 +212,8 @@ int LockFolder(const std::string& folder, bool& heldElsewhere) {
 void CloseDb(Store& s) {
   if (s.db) sqlite3_close(s.db);
   s.db = nullptr;
-  if (s.folderLock >= 0) ::close(s.folderLock);  // releases the lock
-  s.folderLock = -1;
+  if (s.storeLock >= 0) ::close(s.storeLock);  // releases the lock
+  s.storeLock = -1;
   s.path.clear();
   s.status = Status::Memory;
   s.failure.clear();
@@ -217,8 +222,8 @@ void CloseDb(Store& s) {
 
 // Another process has the store: nothing is read, nothing is written.
 bool InUse(Store& s, Locked& locked, const std::string& path, const std::string& how) {
-  if (s.folderLock >= 0) ::close(s.folderLock);
-  s.folderLock = -1;
+  if (s.storeLock >= 0) ::close(s.storeLock);
+  s.storeLock = -1;
   s.status = Status::InUse;
   s.failure = "it is in use by another process";
   s.failureTold = true;
@@ -296,8 +301,8 @@ bool PlayerPrefs::Open(const std::string& path) {
   fs::create_directories(folder, ec);
 
   bool heldElsewhere = false;
-  s.folderLock = LockFolder(folder, heldElsewhere);
-  if (heldElsewhere) return InUse(s, locked, path, ": its folder is locked");
+  s.storeLock = LockStore(path, heldElsewhere);
+  if (heldElsewhere) return InUse(s, locked, path, ": its lock is taken");
 
   std::string error;
   sqlite3* db = nullptr;

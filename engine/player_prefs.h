@@ -1,7 +1,7 @@
 #pragma once
 // The persistent key-value store: ints, floats and strings by key, backed by SQLite. Writes are
 // buffered in memory; Save commits them in one transaction. Without Open the store lives in memory.
-// An open store holds a lock on its folder, so a second process cannot use the same store at once.
+// An open store holds its lock file ("<store>.lock"), so a second process cannot use it at once.
 
 #include <string>
 #include <string_view>

@@ -173,23 +173,24 @@ TEST_F(PlayerPrefsTest, AStoreHeldByAnotherProcessIsReportedInUseAndLeftUntouche
   EXPECT_EQ(PlayerPrefs::GetInt("Profile.userLv"), 7);
 }
 
-// A second game on the same data directory finds the folder locked by the first.
-TEST_F(PlayerPrefsTest, AnOpenStoreLocksItsFolderAgainstASecondGame) {
+// A second game on the same data directory finds the store's lock taken by the first.
+TEST_F(PlayerPrefsTest, AnOpenStoreHoldsItsLockAgainstASecondGame) {
   MakeStore();
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  ASSERT_GE(fd, 0);
-  ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);  // the first game
+  const std::string lock = path + ".lock";
+  const int first = ::open(lock.c_str(), O_RDONLY);
+  ASSERT_GE(first, 0);
+  ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);  // the first game
   {
     LogCapture logs;
     EXPECT_FALSE(PlayerPrefs::Open(path));
     EXPECT_EQ(PlayerPrefs::status(), PlayerPrefs::Status::InUse);
-    EXPECT_TRUE(logs.Contains(LogType::Error, "its folder is locked; it was left untouched"));
+    EXPECT_TRUE(logs.Contains(LogType::Error, "its lock is taken; it was left untouched"));
   }
-  ::close(fd);
+  ::close(first);
   ASSERT_TRUE(PlayerPrefs::Open(path));
   EXPECT_EQ(PlayerPrefs::status(), PlayerPrefs::Status::Writable);
   // ... and while we hold it, nobody else gets it.
-  const int second = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  const int second = ::open(lock.c_str(), O_RDONLY);
   EXPECT_NE(::flock(second, LOCK_EX | LOCK_NB), 0);
   PlayerPrefs::Close();
   EXPECT_EQ(::flock(second, LOCK_EX | LOCK_NB), 0);

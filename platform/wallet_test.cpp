@@ -291,6 +291,7 @@ class WalletRunsTest : public WalletTest {
   void TearDown() override {
     WalletTest::TearDown();
     std::filesystem::remove(path_);
+    std::filesystem::remove(path_ + ".lock");
   }
   // The process dies: nothing unsaved reaches the store, no quit callback runs.
   void KillAndStartNextRun() {
