@@ -1,5 +1,7 @@
 #include "app/app_options.h"
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cstdio>
 
@@ -16,6 +18,14 @@ bool ParseFloat(const std::string& s, float& out) {
   return ec == std::errc() && p == s.data() + s.size();
 }
 
+// Screenshots are always PNG, so the name must say so.
+bool EndsInPng(const std::string& name) {
+  constexpr std::string_view ext = ".png";
+  if (name.size() <= ext.size()) return false;
+  return std::equal(ext.begin(), ext.end(), name.end() - ext.size(),
+                    [](char a, char b) { return a == std::tolower(static_cast<unsigned char>(b)); });
+}
+
 }  // namespace
 
 std::string HelpText() {
@@ -26,10 +36,10 @@ std::string HelpText() {
          "  --frames N             run N frames with a fixed delta, then quit\n"
          "  --frame-delta SECONDS  the fixed delta of those frames (default 0.016667)\n"
          "  --data-dir DIR         keep player data in DIR instead of the user's data directory\n"
-         "  --window WxH           window size in pixels (default 640x960)\n"
-         "  --screenshot FILE      save the last frame (frame N with --frames N) as a PNG\n"
+         "  --window WxH           window size in pixels, 64 to 8192 on each side (default 640x960)\n"
+         "  --screenshot FILE.png  save the last frame (frame N with --frames N) as a PNG\n"
          "  --check-data FILE      load a data file, print its package and level counts, and exit\n"
-         "  --automation           start the test-automation bridge on 127.0.0.1\n";
+         "  --verbose              also print the debug lines of the log\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -49,7 +59,9 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--automation") {
-      o.automation = true;
+      r.error = "--automation is not available yet: this build has no test-automation bridge";
+    } else if (a == "--verbose") {
+      o.verbose = true;
     } else if (a == "--frames") {
       const std::string* v = need(i, a);
       int n = 0;
@@ -69,16 +81,21 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (const std::string* v = need(i, a)) {
         auto x = v->find('x');
         int w = 0, h = 0;
-        if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) || w < 64 ||
-            h < 64 || w > 16384 || h > 16384)
-          r.error = "--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '" + *v + "'";
+        auto inRange = [](int side) { return side >= kMinWindowSide && side <= kMaxWindowSide; };
+        if (x == std::string::npos || !ParseInt(v->substr(0, x), w) || !ParseInt(v->substr(x + 1), h) ||
+            !inRange(w) || !inRange(h))
+          r.error = "--window needs WIDTHxHEIGHT in pixels (" + std::to_string(kMinWindowSide) + " to " +
+                    std::to_string(kMaxWindowSide) + " on each side), not '" + *v + "'";
         else {
           o.windowWidth = w;
           o.windowHeight = h;
         }
       }
     } else if (a == "--screenshot") {
-      if (const std::string* v = need(i, a)) o.screenshot = *v;
+      if (const std::string* v = need(i, a)) {
+        if (EndsInPng(*v)) o.screenshot = *v;
+        else r.error = "--screenshot needs a file name ending in .png, not '" + *v + "'";
+      }
     } else if (a == "--check-data") {
       if (const std::string* v = need(i, a)) o.checkData = *v;
     } else {

@@ -7,6 +7,9 @@
 
 namespace app {
 
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 8192;
+
 struct AppOptions {
   bool help = false;
   bool headless = false;
@@ -16,7 +19,8 @@ struct AppOptions {
   std::optional<int> windowWidth, windowHeight;
   std::optional<std::string> screenshot;
   std::optional<std::string> checkData;
-  bool automation = false;
+  bool verbose = false;     // echo the log's debug lines too
+  bool automation = false;  // the test-automation bridge; refused until the bridge exists
 };
 
 struct ParseResult {

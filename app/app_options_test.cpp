@@ -25,16 +25,34 @@ TEST(AppOptions, RejectsBadInputWithAClearMessage) {
       {{"--frames"}, "missing value for --frames"},
       {{"--frames", "ten"}, "--frames needs a whole number of 0 or more, not 'ten'"},
       {{"--frames", "-1"}, "--frames needs a whole number of 0 or more, not '-1'"},
-      {{"--window", "640"}, "--window needs WIDTHxHEIGHT in pixels (64 to 16384), not '640'"},
+      {{"--window", "640"}, "--window needs WIDTHxHEIGHT in pixels (64 to 8192 on each side), not '640'"},
+      {{"--window", "8193x960"}, "--window needs WIDTHxHEIGHT in pixels (64 to 8192 on each side), not '8193x960'"},
+      {{"--window", "640x63"}, "--window needs WIDTHxHEIGHT in pixels (64 to 8192 on each side), not '640x63'"},
       {{"--frame-delta", "0"}, "--frame-delta needs seconds in (0, 1], not '0'"},
+      {{"--screenshot", "shot.jpg"}, "--screenshot needs a file name ending in .png, not 'shot.jpg'"},
+      {{"--screenshot", "shot"}, "--screenshot needs a file name ending in .png, not 'shot'"},
+      {{"--screenshot", ".png"}, "--screenshot needs a file name ending in .png, not '.png'"},
+      {{"--automation"}, "--automation is not available yet: this build has no test-automation bridge"},
   };
-  for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0];
+  for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0] << " " << c.args.back();
 }
 
-TEST(AppOptions, HelpListsEveryFlag) {
+TEST(AppOptions, TheLargestWindowAndAnyPngNameAreTaken) {
+  auto r = ParseOptions({"--window", "8192x8192", "--screenshot", "out/Shot.PNG", "--verbose"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.windowWidth, 8192);
+  EXPECT_EQ(r.options.windowHeight, 8192);
+  EXPECT_EQ(r.options.screenshot, "out/Shot.PNG");
+  EXPECT_TRUE(r.options.verbose);
+}
+
+TEST(AppOptions, HelpListsEveryFlagThatWorks) {
   std::string help = HelpText();
-  for (const char* flag : {"--help", "--headless", "--frames", "--data-dir", "--window", "--screenshot"})
+  for (const char* flag :
+       {"--help", "--headless", "--frames", "--data-dir", "--window", "--screenshot", "--check-data", "--verbose"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
+  EXPECT_NE(help.find("64 to 8192"), std::string::npos);
+  EXPECT_EQ(help.find("--automation"), std::string::npos);  // not until the bridge exists
 }
 
 }  // namespace

@@ -6,8 +6,9 @@
 
 namespace app {
 
-// Prints "<file>: N packages, M levels, K weekend quest sets" to out and returns 0, or prints the error
-// to err and returns 1 (also for a file the game cannot start on: no package or no level).
+// Prints "<file>: N packages, M levels, K weekend quest sets" to out and returns 0, or prints
+// "gleamwhirl: <file>: <why>" to err and returns 1: not there, not a regular file, empty, not a data
+// file (bytes that do not decode, or no package), or no level the game can start on.
 int CheckDataFile(const std::string& path, std::FILE* out, std::FILE* err);
 
 }  // namespace app

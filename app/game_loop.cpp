@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 
 #include "app/frame_loop.h"
@@ -39,6 +40,26 @@ bool HasDisplay() {
   return (x && *x) || (w && *w) || (d && *d);
 }
 
+// Opens the player's store before anything else starts; false when the game must not run: no place
+// for player data, or another process (another running game?) holds the store.
+bool OpenPlayerStore(const AppOptions& options) {
+  using engine::Application;
+  using engine::PlayerPrefs;
+  if (options.dataDir) {
+    std::error_code ec;
+    std::filesystem::path dir = std::filesystem::absolute(*options.dataDir, ec);
+    Application::SetPersistentDataPath(ec ? *options.dataDir : dir.lexically_normal().string());
+  }
+  const std::string dir = Application::persistentDataPath();
+  if (dir.empty()) return false;  // said by the data path's choice
+  PlayerPrefs::Open(dir + "/prefs.sqlite");
+  if (PlayerPrefs::status() == PlayerPrefs::Status::InUse) {
+    std::fprintf(stderr, "gleamwhirl: not starting, so that the player data in '%s' stays as it is\n", dir.c_str());
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void RegisterContent() {
@@ -65,6 +86,8 @@ void SetUpScreen(int width, int height) {
 
 int RunGame(const AppOptions& options) {
   using namespace engine;
+  Log::SetEchoDebug(options.verbose);
+  if (!OpenPlayerStore(options)) return 1;
   bool headless = options.headless;
   const int width = options.windowWidth.value_or(Screen::kDefaultWidth);
   const int height = options.windowHeight.value_or(Screen::kDefaultHeight);
@@ -84,8 +107,6 @@ int RunGame(const AppOptions& options) {
     }
   }
   Application::SetHeadless(headless);
-  if (options.dataDir) Application::SetPersistentDataPath(*options.dataDir);
-  PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.sqlite");
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -110,10 +131,10 @@ int RunGame(const AppOptions& options) {
   RunFrames(options, window.get(), stopSignal);
   bool shot = SaveScreenshotIfAsked(options);
   e.Shutdown();
-  PlayerPrefs::Close();
+  const bool saved = PlayerPrefs::Close();  // a loss is logged
   sdk::DependencyCheck::Current().Join();
   window.reset();
-  return shot ? 0 : 1;
+  return shot && saved ? 0 : 1;
 }
 
 }  // namespace app

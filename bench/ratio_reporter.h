@@ -3,6 +3,7 @@
 // keeps each benchmark's time, and RunWithSummary runs them all and prints the summary after.
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <functional>
 #include <map>
@@ -15,6 +16,8 @@ namespace bench {
 
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
+  // Colour codes only on a terminal, as the library's own reporter does: a log file or a pipe gets text.
+  RatioReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
       if (run.run_type == Run::RT_Iteration && !run.error_occurred) ms_[run.benchmark_name()] = run.GetAdjustedRealTime();

@@ -1,7 +1,11 @@
 #include "engine/application.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/log.h"
@@ -11,6 +15,7 @@ namespace {
 
 struct AppState {
   std::string dataPath;
+  bool dataPathChosen = false;
   std::string version = "1.0.0";
   bool headless = true;
 };
@@ -19,24 +24,69 @@ AppState& App() {
   return a;
 }
 
-std::string DefaultDataPath() {
-  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/gleamwhirl";
-  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/gleamwhirl";
-  return std::filesystem::temp_directory_path().string() + "/gleamwhirl";
-}
+bool Absolute(const char* path) { return path && path[0] == '/'; }
 
 }  // namespace
 
+Application::DataPathChoice Application::ChooseDataPath(const char* xdgDataHome, const char* home,
+                                                        const char* accountHome) {
+  DataPathChoice c;
+  std::string ignored;
+  if (xdgDataHome && *xdgDataHome) {
+    if (Absolute(xdgDataHome)) {
+      c.path = std::string(xdgDataHome) + "/gleamwhirl";
+      return c;
+    }
+    ignored = "XDG_DATA_HOME ('" + std::string(xdgDataHome) + "') is not an absolute path and is ignored; ";
+  }
+  if (Absolute(home)) {
+    c.path = std::string(home) + "/.local/share/gleamwhirl";
+    if (!ignored.empty()) c.note = ignored + "player data goes to '" + c.path + "'";
+    return c;
+  }
+  const std::string noHome =
+      home && *home ? "HOME ('" + std::string(home) + "') is not an absolute path" : std::string("HOME is not set");
+  std::error_code ec;
+  if (Absolute(accountHome) && std::filesystem::is_directory(accountHome, ec)) {
+    c.path = std::string(accountHome) + "/.local/share/gleamwhirl";
+    c.note = ignored + noHome + "; player data goes to '" + c.path + "', under the account's home directory";
+    return c;
+  }
+  c.note = ignored + noHome + " and the account has no home directory, so there is no place for player data: " +
+           "start the game with --data-dir DIR";
+  return c;
+}
+
+Application::DataPathChoice Application::DefaultDataPath() {
+  std::string accountHome;
+  long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
+  std::vector<char> buffer(size > 0 ? static_cast<size_t>(size) : 16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir)
+    accountHome = found->pw_dir;
+  return ChooseDataPath(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), accountHome.c_str());
+}
+
 std::string Application::persistentDataPath() {
   AppState& a = App();
-  if (a.dataPath.empty()) a.dataPath = DefaultDataPath();
+  if (!a.dataPathChosen) {
+    DataPathChoice c = DefaultDataPath();
+    if (!c.note.empty()) Log::Write(c.path.empty() ? LogType::Error : LogType::Warning, c.note);
+    a.dataPath = c.path;
+    a.dataPathChosen = true;
+  }
+  if (a.dataPath.empty()) return a.dataPath;
   std::error_code ec;
   std::filesystem::create_directories(a.dataPath, ec);
   if (ec) Log::Error("Cannot create the data directory '" + a.dataPath + "': " + ec.message());
   return a.dataPath;
 }
 
-void Application::SetPersistentDataPath(std::string path) { App().dataPath = std::move(path); }
+void Application::SetPersistentDataPath(std::string path) {
+  App().dataPath = std::move(path);
+  App().dataPathChosen = true;
+}
 std::string Application::version() { return App().version; }
 void Application::SetVersion(std::string version) { App().version = std::move(version); }
 bool Application::isHeadless() { return App().headless; }

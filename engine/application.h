@@ -7,10 +7,21 @@ namespace engine {
 
 class Application {
  public:
-  // The user's data directory for this game: --data-dir, else $XDG_DATA_HOME/gleamwhirl,
-  // else ~/.local/share/gleamwhirl. Created on first use.
+  // The user's data directory for this game: --data-dir, else DefaultDataPath(). Created on first
+  // use. Empty, with an error logged, when there is none.
   static std::string persistentDataPath();
   static void SetPersistentDataPath(std::string path);
+
+  struct DataPathChoice {
+    std::string path;  // empty when there is nowhere to go
+    std::string note;  // what the player should know about the choice (empty when all is as usual)
+  };
+  // The XDG rule: an absolute $XDG_DATA_HOME/gleamwhirl (a relative one is ignored), else
+  // $HOME/.local/share/gleamwhirl, else the same under the account's home directory from the user
+  // database (`accountHome`, when it exists), else nothing.
+  static DataPathChoice ChooseDataPath(const char* xdgDataHome, const char* home, const char* accountHome);
+  // ChooseDataPath from this process's environment and account.
+  static DataPathChoice DefaultDataPath();
   static std::string identifier() { return "com.gleamwhirl.game"; }
   static std::string version();
   static void SetVersion(std::string version);

@@ -27,6 +27,7 @@ std::shared_ptr<const std::vector<HookEntry>>& Hooks() {
 }
 std::atomic<int> nextHookId{1};
 std::atomic<bool> echo{true};
+std::atomic<bool> echoDebug{false};
 std::mutex echoMutex;
 
 std::string Demangle(const char* symbol) {
@@ -43,25 +44,10 @@ std::string Demangle(const char* symbol) {
   return std::string(demangled.get()) + line.substr(plus);
 }
 
-}  // namespace
-
-const char* LogTypeName(LogType type) {
-  switch (type) {
-    case LogType::Error: return "Error";
-    case LogType::Assert: return "Assert";
-    case LogType::Warning: return "Warning";
-    case LogType::Log: return "Log";
-    case LogType::Exception: return "Exception";
-  }
-  return "Log";
-}
-
-void Log::Write(LogType type, std::string_view message) { Write(type, message, {}); }
-
-void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+void WriteEntry(LogType type, std::string_view message, std::string_view stackTrace, bool debug) {
   std::string msg(message);
   std::string trace(stackTrace);
-  if (echo.load(std::memory_order_relaxed)) {
+  if (echo.load(std::memory_order_relaxed) && (!debug || echoDebug.load(std::memory_order_relaxed))) {
     std::lock_guard lock(echoMutex);
     std::FILE* out = type == LogType::Log ? stdout : stderr;
     if (type == LogType::Log)
@@ -77,6 +63,27 @@ void Log::Write(LogType type, std::string_view message, std::string_view stackTr
   }
   for (const auto& h : *hooks) h.hook(msg, trace, type);
 }
+
+}  // namespace
+
+const char* LogTypeName(LogType type) {
+  switch (type) {
+    case LogType::Error: return "Error";
+    case LogType::Assert: return "Assert";
+    case LogType::Warning: return "Warning";
+    case LogType::Log: return "Log";
+    case LogType::Exception: return "Exception";
+  }
+  return "Log";
+}
+
+void Log::Write(LogType type, std::string_view message) { WriteEntry(type, message, {}, false); }
+
+void Log::Write(LogType type, std::string_view message, std::string_view stackTrace) {
+  WriteEntry(type, message, stackTrace, false);
+}
+
+void Log::Debug(std::string_view message) { WriteEntry(LogType::Log, message, {}, true); }
 
 int Log::AddHook(Hook hook) {
   int id = nextHookId++;
@@ -96,6 +103,7 @@ void Log::RemoveHook(int id) {
 
 void Log::SetEcho(bool on) { echo = on; }
 bool Log::Echo() { return echo; }
+void Log::SetEchoDebug(bool on) { echoDebug = on; }
 
 [[gnu::noinline]] std::string Log::StackTrace(int skipFrames) {
   void* frames[64];
@@ -119,6 +127,7 @@ bool Log::Echo() { return echo; }
 }
 
 void Log::ResetForTests() {
+  echoDebug = false;
   std::lock_guard lock(HookMutex());
   Hooks() = std::make_shared<std::vector<HookEntry>>();
 }

@@ -23,6 +23,9 @@ class Log {
   static void Warning(std::string_view message) { Write(LogType::Warning, message); }
   static void Error(std::string_view message) { Write(LogType::Error, message); }
   static void Exception(std::string_view message) { Write(LogType::Exception, message); }
+  // Detail for developers: an ordinary `Log` entry for the hooks, but left out of the console echo
+  // unless debug echo is on.
+  static void Debug(std::string_view message);
 
   // Hooks run on the writing thread, outside the log's lock; they may be added and removed from any thread.
   static int AddHook(Hook hook);
@@ -31,6 +34,8 @@ class Log {
   // Echo to stderr (on by default; tests and benchmarks may turn it off).
   static void SetEcho(bool echo);
   static bool Echo();
+  // Echo debug lines too (off by default).
+  static void SetEchoDebug(bool echo);
 
   // The current call stack, one frame per line joined by "\n", without the innermost `skipFrames` frames.
   static std::string StackTrace(int skipFrames = 0);

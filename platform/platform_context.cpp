@@ -58,8 +58,9 @@ void PlatformContext::Awake() {
   }
   if (dirty) engine::PlayerPrefs::Save();
 
-  engine::Log::Info("Initialize Debugger");
-  engine::Log::Info("Debugger.EnableLocalLog:" + InvariantText::Bool(Debugger::EnableLocalLog()));
+  // The boot lines are detail for developers: in the log on every boot, on the console only when asked.
+  engine::Log::Debug("Initialize Debugger");
+  engine::Log::Debug("Debugger.EnableLocalLog:" + InvariantText::Bool(Debugger::EnableLocalLog()));
 
   std::string banner = "============================================================\n\t" + appID + " (" +
                        NativeInterface::GetBundleIdentifier() + ") Version: " + NativeInterface::GetBundleVersion() +
@@ -68,7 +69,7 @@ void PlatformContext::Awake() {
   banner += "\n\tScreen - Width: " + std::to_string(sdk::Device::ScreenWidth()) +
             ", Height: " + std::to_string(sdk::Device::ScreenHeight()) +
             "\n============================================================";
-  engine::Log::Info(banner);
+  engine::Log::Debug(banner);
 
   if (Profile::IsEchoInput()) {
     Debugger::Log("IsEchoInput");

@@ -26,6 +26,12 @@ const CoinwardenContext* WalletInstance::Catalogue() const {
 
 bool WalletInstance::Load() {
   _loaded = true;
+  if (!PlayerPrefs::HasKey(recordKey)) {
+    // Nothing stored yet (a first run): the starting entries are the record and nothing went wrong,
+    // so nothing is logged; a record that is there but unreadable still is.
+    Wallet::RaiseLoadingDone();
+    return true;
+  }
   Apply(PlayerPrefs::GetString(recordKey, ""));
   return true;
 }

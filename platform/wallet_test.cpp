@@ -87,7 +87,7 @@ class WalletTest : public engine::testing::EngineTest {
 
 TEST_F(WalletTest, FirstRunHoldsTheCatalogueConsumablesAndTheFirstSaveWritesThemAll) {
   Boot();
-  EXPECT_EQ(journal, (std::vector<std::string>{"Warning: Error loading wallet_inventory", "loaded"}));
+  EXPECT_EQ(journal, (std::vector<std::string>{"loaded"}));  // a first run is no error
   EXPECT_TRUE(Wallet::IsValid());
   EXPECT_EQ(Wallet::inventory().size(), 3u);
   EXPECT_TRUE(Wallet::Save());
@@ -200,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
                  R"(["coin", 250, "fire", 2, "gem", 2147483647, "ghost", 1, "adfree", 1])", kNone},
         LoadCase{R"(["coin", 5, "fire"])", {"changed coin 5 -> 5", "loaded"},
                  R"(["coin", 5, "fire", 2, "gem", 2147483647])", kNone},
-        LoadCase{nullptr, {"Warning: Error loading wallet_inventory", "loaded"}, kStart, kNone},
+        LoadCase{nullptr, {"loaded"}, kStart, kNone},
         LoadCase{"", {"Warning: Error loading wallet_inventory", "loaded"}, kStart, kNone},
         LoadCase{"garbage",
                  {"Warning: Error loading wallet_inventory",
@@ -291,6 +291,7 @@ class WalletRunsTest : public WalletTest {
   void TearDown() override {
     WalletTest::TearDown();
     std::filesystem::remove(path_);
+    std::filesystem::remove(path_ + ".lock");
   }
   // The process dies: nothing unsaved reaches the store, no quit callback runs.
   void KillAndStartNextRun() {

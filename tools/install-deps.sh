@@ -1,19 +1,31 @@
 #!/usr/bin/env bash
-# Installs every Debian package the game, its tests and its benchmarks need.
+# Installs the Debian 12 ("bookworm") packages the game needs, when they are missing.
+#   bash tools/install-deps.sh          everything: the game, its tests, its benchmarks and fuzzing
+#   bash tools/install-deps.sh --play   only what building and playing the game needs (tools/play.sh)
 # Idempotent: prints nothing and touches nothing when all is already there.
 set -euo pipefail
 
-packages=(
-  build-essential g++ cmake ninja-build pkg-config git
-  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
+# Building and running the game.
+play_packages=(
+  build-essential g++ cmake ninja-build pkg-config
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
   libsqlite3-dev libssl-dev libcurl4-openssl-dev zlib1g-dev
-  libcpp-httplib-dev libpugixml-dev
-  libprotobuf-dev protobuf-compiler
-  libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev
-  clang-14 libclang-rt-14-dev
+  libcpp-httplib-dev libpugixml-dev libprotobuf-dev
   fonts-dejavu-core
 )
+# Only the tests, the benchmarks and the fuzz targets.
+test_packages=(
+  git
+  libgtest-dev libgmock-dev libbenchmark-dev
+  protobuf-compiler nlohmann-json3-dev
+  clang-14 libclang-rt-14-dev
+)
+
+case "${1:-}" in
+  --play) packages=("${play_packages[@]}") ;;
+  "") packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [--play]" >&2; exit 2 ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

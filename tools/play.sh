@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it: a window when there is a display,
-# headless otherwise. Extra arguments go to the game (see `gleamwhirl --help`).
+# Installs what is missing to build and play, builds the game and starts it: a window when there is
+# a display, headless otherwise. Extra arguments go to the game (see `gleamwhirl --help`); relative
+# paths in them are taken from the directory this script was started in.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-bash tools/install-deps.sh
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DGW_BUILD_TESTS=OFF -DGW_BUILD_BENCH=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" --target gleamwhirl
-exec build/release/app/gleamwhirl "$@"
+root="$(cd "$(dirname "$0")/.." && pwd)"
+bash "$root/tools/install-deps.sh" --play
+cmake -S "$root" -B "$root/build/release" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGW_BUILD_TESTS=OFF \
+  -DGW_BUILD_BENCH=OFF >/dev/null
+cmake --build "$root/build/release" -j "$(nproc)" --target gleamwhirl
+exec "$root/build/release/app/gleamwhirl" "$@"

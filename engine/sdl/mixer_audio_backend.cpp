@@ -1,9 +1,12 @@
 #include "engine/sdl/mixer_audio_backend.h"
 
 #include <SDL.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdarg>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/audio/audio.h"
@@ -21,6 +24,19 @@ constexpr int kFirstChannels = 16;
 
 int Volume128(float v) { return std::clamp(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME); }
 
+// Without a sound card ALSA writes a screenful of its own complaints to stderr, while our one warning
+// already says what matters; its detail goes to the debug log instead. SDL loads the same library, so
+// the handler covers its calls too.
+void AlsaToDebugLog(const char* file, int line, const char* function, int, const char* format, ...) {
+  char text[512];
+  va_list args;
+  va_start(args, format);
+  std::vsnprintf(text, sizeof text, format, args);
+  va_end(args);
+  Log::Debug(std::string("ALSA ") + (file ? file : "?") + ":" + std::to_string(line) + " (" +
+             (function ? function : "?") + "): " + text);
+}
+
 }  // namespace
 
 MixerAudioBackend::MixerAudioBackend(int rate, uint16_t format, int channels)
@@ -29,6 +45,8 @@ MixerAudioBackend::MixerAudioBackend(int rate, uint16_t format, int channels)
 }
 
 std::unique_ptr<MixerAudioBackend> MixerAudioBackend::Open(std::string* error) {
+  static const bool alsaQuiet = (snd_lib_error_set_handler(AlsaToDebugLog), true);
+  (void)alsaQuiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (error) *error = SDL_GetError();
     return nullptr;

@@ -2,7 +2,8 @@
 // The engine's audio backend on SDL2_mixer: a mixer channel per voice (more are allocated as voices
 // grow), a chunk per clip (synthesised samples or a file under the resource folders), pitch by
 // resampling the chunk once per pitch, volume times the master volume. Open() fails, with one
-// warning, when no audio device opens; the game then stays on the silent backend.
+// warning, when no audio device opens; the game then stays on the silent backend. The sound
+// library's own error lines go to the debug log, not the console.
 
 #include <SDL_mixer.h>
 

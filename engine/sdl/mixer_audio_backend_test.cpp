@@ -90,5 +90,19 @@ TEST_F(MixerTest, WithoutAnAudioDeviceTheGameRunsSilentWithOneWarning) {
   EXPECT_NE(Audio::Recorder(), nullptr);  // sources still work, silently
 }
 
+// ALSA without a device to open writes its own lines to stderr; our one warning is all the player sees.
+TEST_F(MixerTest, TheSoundLibrarysOwnComplaintsStayOffTheConsole) {
+  setenv("SDL_AUDIODRIVER", "alsa", 1);
+  setenv("AUDIODEV", "gleamwhirl-no-such-device", 1);
+  LogCapture log;
+  ::testing::internal::CaptureStderr();
+  MixerAudioBackend* mixer = MixerAudioBackend::Install();
+  const std::string console = ::testing::internal::GetCapturedStderr();
+  unsetenv("AUDIODEV");
+  EXPECT_EQ(mixer, nullptr);
+  EXPECT_EQ(console, "");
+  EXPECT_EQ(log.Count(LogType::Warning), 1);
+}
+
 }  // namespace
 }  // namespace engine::sdl
