@@ -20,6 +20,10 @@ int CheckDataFile(const std::string& path, std::FILE* out, std::FILE* err) {
     std::fprintf(err, "gleamwhirl: %s: %s\n", path.c_str(), e.what());
     return 1;
   }
+  if (const std::optional<std::string> fault = root->CheckLevelRows()) {
+    std::fprintf(err, "gleamwhirl: %s: %s\n", path.c_str(), fault->c_str());
+    return 1;
+  }
   const size_t levels = root->LevelCount();
   std::fprintf(out, "%s: %zu packages, %zu levels, %zu weekend quest sets\n", path.c_str(), root->packages.size(),
                levels, root->weekendQuests.size());

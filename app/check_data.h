@@ -7,7 +7,8 @@
 namespace app {
 
 // Prints "<file>: N packages, M levels, K weekend quest sets" to out and returns 0, or prints the error
-// to err and returns 1 (also for a file the game cannot start on: no package or no level).
+// to err and returns 1 (also for a file the game cannot start on: no package or no level, or a bubble
+// below the rows of level data, named by its level and row).
 int CheckDataFile(const std::string& path, std::FILE* out, std::FILE* err);
 
 }  // namespace app
