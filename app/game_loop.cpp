@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/data_folders.h"
 #include "app/frame_loop.h"
 #include "engine/application.h"
 #include "engine/engine.h"
@@ -68,6 +69,7 @@ int RunGame(const AppOptions& options) {
   Application::SetHeadless(headless);
   if (options.dataDir) Application::SetPersistentDataPath(*options.dataDir);
   PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.sqlite");
+  DataFolders::ForThisGame(Application::persistentDataPath()).Use();
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
