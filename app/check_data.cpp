@@ -59,6 +59,7 @@ int CheckDataFile(const std::string& path, std::FILE* out, std::FILE* err) {
     return fail(std::string("not a data file (") + e.what() + ")");
   }
   if (root->packages.empty()) return fail("not a data file (it holds no level package)");
+  if (const std::optional<std::string> fault = root->CheckLevelRows()) return fail(*fault);
   const size_t levels = root->LevelCount();
   if (levels == 0) return fail("the game needs at least one package with a level");
   std::fprintf(out, "%s: %zu packages, %zu levels, %zu weekend quest sets\n", path.c_str(), root->packages.size(),

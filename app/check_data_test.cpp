@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <string>
 
 #include "data/data_builder.h"
+#include "data/root.h"
 #include "data/testing/sample_data.h"
 
 namespace app {
@@ -78,6 +80,33 @@ TEST(CheckData, SaysPlainlyWhatIsWrongWithTheFile) {
     }
   }
   fs::remove_all(dir);
+}
+
+// A data file the game could not play: the board cannot hold a bubble below the rows of level data.
+TEST(CheckData, RefusesABubbleBelowTheRowsOfLevelDataNamingItsLevelAndRow) {
+  const fs::path file = fs::temp_directory_path() / ("gw-check-rows-" + std::to_string(::getpid()) + ".bin");
+  struct Case {
+    int32_t row;
+    int result;
+    std::string out, err;
+  };
+  const Case cases[] = {
+      {99, 0, file.string() + ": 1 packages, 2 levels, 3 weekend quest sets\n", ""},
+      {2147483600, 1, "",
+       "gleamwhirl: " + file.string() +
+           ": package 0 (Episode1) level 1: bubble (3,2147483600) is in row 2147483600, past the 100 rows of level "
+           "data\n"},
+  };
+  for (const Case& c : cases) {
+    auto root = Data::Testing::MakeSampleRoot(1, 2, 5);
+    root->packages[0]->levels[1]->bubbles.push_back({3, c.row, 2, 0});
+    std::ofstream(file, std::ios::binary) << Data::DataBuilder::Encode(*root);
+    Checked got = Check(file.string());
+    EXPECT_EQ(got.code, c.result) << c.row;
+    EXPECT_EQ(got.out, c.out);
+    EXPECT_EQ(got.err, c.err);
+  }
+  fs::remove(file);
 }
 
 }  // namespace

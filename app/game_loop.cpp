@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/data_folders.h"
 #include "app/frame_loop.h"
 #include "engine/application.h"
 #include "engine/engine.h"
@@ -107,6 +108,7 @@ int RunGame(const AppOptions& options) {
     }
   }
   Application::SetHeadless(headless);
+  DataFolders::ForThisGame(Application::persistentDataPath()).Use();
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);

@@ -21,4 +21,9 @@ void ReportUnwritableRecord(const std::string& key, const std::exception& error)
   Hollyfen::Debugger::LogError("ContextHolder record under \"" + key + "\" was not saved : " + error.what());
 }
 
+void ReportRetiredSave(const std::string& key) {
+  Hollyfen::Debugger::LogWarning("ContextHolder record under \"" + key +
+                                 "\" was not saved : its data root has been replaced");
+}
+
 }  // namespace Data::detail

@@ -23,6 +23,7 @@ std::optional<std::string> StoredRecordText(const std::optional<std::string>& ke
 void ReportUnreadableRecord(const std::string& key, const std::string& text,
                             const JsonKit::Json::JsonDeserializationException& error);
 void ReportUnwritableRecord(const std::string& key, const std::exception& error);
+void ReportRetiredSave(const std::string& key);
 }  // namespace detail
 
 template <class Derived, class T>
@@ -78,12 +79,16 @@ class ContextHolder : public IContextHolder, public JsonKit::Json::JsonContextHo
     return true;
   }
 
-  // Writes the record held in memory under the key; nothing when it was never read or there is no key.
-  // The store is not flushed here.
+  // Writes the record held in memory under the key; nothing when it was never read, there is no key, or
+  // the holder's data root has been replaced (retired). The store is not flushed here.
   void SaveContext() override {
     if (!_cntx) return;
     const std::optional<std::string> key = GetKey();
     if (!key || key->empty()) return;
+    if (retired()) {
+      detail::ReportRetiredSave(*key);
+      return;
+    }
     writerSetting.PrettyPrint = false;
     std::string text;
     try {

@@ -2,8 +2,9 @@
 // The loader and keeper of the static game data root (used as DataContainer<Root>): the built-in data
 // file is read on the first access to Data() and kept for the run. A file that cannot be read or decoded
 // never replaces good state: it is decoded into a new root first, and only a root that decoded whole
-// becomes the data (and its holders the record pool). Replaced roots stay alive until the engine resets,
-// since screens may still hold their packages and levels.
+// (and keeps its levels within the rows of level data) becomes the data (and its holders the record
+// pool). Replaced roots stay alive until the engine resets, since screens may still hold their packages
+// and levels, but their holders no longer save: the new root's holders own the records.
 
 #include <chrono>
 #include <cstdint>
@@ -137,6 +138,10 @@ class DataContainer {
   static bool SaveBinary(T* target) {
     if (!Hollyfen::Debugger::Assert(target != nullptr, "DataContainer.SaveBinary : target is null")) return false;
     Hollyfen::Debugger::Log(FullName() + "." + S().postfix.value_or("") + " Saving");
+    if (ResourceFileSystem::dataPath().empty()) {
+      Hollyfen::Debugger::LogError("DataContainer.SaveBinary : no data folder is set to save into");
+      return false;
+    }
     if (!detail::IsPlainName(GetPostfix())) {
       Hollyfen::Debugger::LogError("DataContainer.SaveBinary : the postfix \"" + GetPostfix() +
                                    "\" would leave the data folder");
@@ -207,6 +212,12 @@ class DataContainer {
   static std::unique_ptr<T> DecodeAndAdopt(std::span<const uint8_t> bytes, const std::string& source) {
     try {
       std::unique_ptr<T> root = DataBuilder::Decode<T>(bytes);
+      if constexpr (requires { root->CheckLevelRows(); }) {
+        if (std::optional<std::string> fault = root->CheckLevelRows()) {
+          Hollyfen::Debugger::LogError(source + " : " + *fault);
+          return nullptr;
+        }
+      }
       Adopt(*root);
       return root;
     } catch (const std::exception& e) {
@@ -226,7 +237,11 @@ class DataContainer {
 
   static void Replace(std::unique_ptr<T> fresh) {
     State& s = S();
-    if (s.instance) s.retired.push_back(std::move(s.instance));
+    if (s.instance) {
+      if constexpr (requires { s.instance->ForEachHolder([](auto&) {}); })
+        s.instance->ForEachHolder([](IContextHolder& holder) { holder.Retire(); });
+      s.retired.push_back(std::move(s.instance));
+    }
     s.instance = std::move(fresh);
   }
 };

@@ -69,6 +69,13 @@ class DataContainerTest : public engine::testing::EngineTest {
 // One package "A" with one empty level.
 constexpr const char* kSmallRoot = "0a 00 12 06 0a 01 41 92 03 00";
 
+// A sample root whose second level holds one bubble at `row`.
+std::string RootWithBubbleInRow(int32_t row) {
+  auto root = Testing::MakeSampleRoot(1, 2, 3);
+  root->packages[0]->levels[1]->bubbles.push_back({2, row, 1, 0});
+  return DataBuilder::Encode(*root);
+}
+
 TEST_F(DataContainerTest, LoadsTheBuiltInFileOnFirstAccessNumbersItsLevelsAndKeepsIt) {
   const auto sample = Testing::MakeSampleRoot(3, 10, 7);
   WriteBuiltIn(DataBuilder::Encode(*sample));
@@ -101,6 +108,10 @@ TEST_F(DataContainerTest, AMissingOrMalformedFileGivesNoRootAndEveryAccessTriesA
       {"truncated varint", HexToBytes("0a 00 12 04 0a 01 41 92"), "Data.Root.bin : truncated or zero field tag at byte 8"},
       {"packages as a varint", HexToBytes("10 01"),
        "Data.Root.bin : Data.Root.packages (field 2) came as a varint, expected a sub-message at byte 1"},
+      // The board could not hold it: a row like this used to grow the table until memory ran out.
+      {"a bubble below the rows of level data", RootWithBubbleInRow(2147483600),
+       "Data.Root.bin : package 0 (Episode1) level 1: bubble (2,2147483600) is in row 2147483600, past the 100 "
+       "rows of level data"},
   };
   for (const Case& c : cases) {
     Container::ResetForTests();
@@ -142,6 +153,36 @@ TEST_F(DataContainerTest, ReloadReplacesTheRootOnlyWithOneThatLoaded) {
   // A screen that still holds a level of the old root holds a live one.
   EXPECT_EQ(shown->num, 0);
   EXPECT_EQ(shown->boardCondition.moveCount, 40);
+}
+
+TEST_F(DataContainerTest, AfterASwapOnlyTheNewRootsHoldersSaveTheirRecords) {
+  const std::string bytes = DataBuilder::Encode(*Testing::MakeSampleRoot(1, 2, 4));
+  const std::string file = (dir / "download.bin").string();
+  Write(file, bytes);
+  WriteBuiltIn(bytes);
+  for (bool download : {false, true}) {
+    SCOPED_TRACE(download ? "a downloaded file" : "a reload");
+    Level* old = Container::Data()->packages[0]->levels[1].get();
+    const std::string key = *old->key;
+    old->record().starCount = 2;
+    old->SaveContext();
+    ASSERT_EQ(files->contexts[key], R"({"locked":true,"isClear":false,"isGainReward":false,"starCount":2,"bestScore":0})");
+
+    ASSERT_TRUE(download ? Container::LoadBinaryFromFile(file) : Container::Reload());
+    Level* fresh = Container::Data()->packages[0]->levels[1].get();
+    ASSERT_NE(fresh, old);
+    fresh->record().starCount = 3;
+    fresh->SaveContext();
+    log.Clear();
+    // The old holder's copy is older than the stored one: it must not overwrite it.
+    old->record().bestScore = 10;
+    old->SaveContext();
+    EXPECT_EQ(files->contexts[key], R"({"locked":true,"isClear":false,"isGainReward":false,"starCount":3,"bestScore":0})");
+    EXPECT_EQ(log.Messages(engine::LogType::Warning),
+              std::vector<std::string>{"ContextHolder record under \"" + key +
+                                       "\" was not saved : its data root has been replaced"});
+    files->contexts.clear();
+  }
 }
 
 TEST_F(DataContainerTest, APostfixSelectsAnotherFileAndTextFolder) {
@@ -186,6 +227,11 @@ TEST_F(DataContainerTest, TheAuthoringSaveRoundTripsAFullRootThroughTheBinaryLoa
   log.Clear();
   EXPECT_FALSE(Container::SaveBinary(nullptr));
   EXPECT_TRUE(Infos().empty());
+  // Without a data folder there is nowhere to save (and never the file system's root).
+  ResourceFileSystem::SetDataPath("");
+  EXPECT_FALSE(Container::SaveBinary(root.get()));
+  EXPECT_EQ(log.Messages(engine::LogType::Error).back(), "DataContainer.SaveBinary : no data folder is set to save into");
+  ResourceFileSystem::SetDataPath((dir / "data").string());
   Container::SetPostfix("../x");
   EXPECT_FALSE(Container::SaveBinary(root.get()));
   EXPECT_FALSE(fs::exists(dir / "data/Data/Data.Root.bin.bytes") || fs::exists(dir / "data/Data/Resources/Data.Root..bin.bytes"));
@@ -217,6 +263,21 @@ TEST_F(DataContainerTest, ADownloadedFileReplacesTheRootOnlyWhenItDecodes) {
   ASSERT_NE(Container::Data(), first);
   EXPECT_EQ(Container::Data()->LevelCount(), 3u);
   EXPECT_EQ(ContextPool::list(), HoldersOf(*Container::Data()));
+
+  // Rows the board cannot hold are refused with the level and the row named.
+  const std::string deep = (dir / "deep.bin").string();
+  Write(deep, RootWithBubbleInRow(100));
+  Root* held = Container::Data();
+  const std::vector<IContextHolder*> heldPool = ContextPool::list();
+  log.Clear();
+  EXPECT_FALSE(Container::LoadBinaryFromFile(deep));
+  EXPECT_EQ(Container::Data(), held);
+  EXPECT_EQ(ContextPool::list(), heldPool);
+  EXPECT_EQ(log.Messages(engine::LogType::Error),
+            std::vector<std::string>{deep + " : package 0 (Episode1) level 1: bubble (2,100) is in row 100, past the "
+                                            "100 rows of level data"});
+  Write(deep, RootWithBubbleInRow(99));
+  EXPECT_TRUE(Container::LoadBinaryFromFile(deep));
 }
 
 TEST_F(DataContainerTest, SavesAndLoadsTheTextFormWithRecordKeysFromWhereEachHolderStands) {

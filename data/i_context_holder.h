@@ -15,7 +15,13 @@ class IContextHolder {
   virtual bool LoadContext() = 0;
   virtual void SaveContext() = 0;
 
+  // A holder of a data root that has been replaced saves nothing from then on: the new root's holder
+  // under the same key keeps the record now, and an older copy must not overwrite it.
+  void Retire() { retired_ = true; }
+  bool retired() const { return retired_; }
+
  private:
+  bool retired_ = false;
   friend class ContextPool;
   // Where the pool keeps this holder, so a data root of thousands of holders leaves it in linear time.
   size_t poolSlot_ = static_cast<size_t>(-1);

@@ -16,6 +16,9 @@ namespace Data {
 
 class Level : public ContextHolder<Level, LevelRecord> {
  public:
+  // Level data keeps its bubbles within the first rows of the board, the rows a fresh board holds.
+  static constexpr int32_t kMaxRows = 100;
+
   std::optional<std::string> key;
   int32_t num = 0;  // position in its package
   std::vector<Bubble> bubbles;

@@ -7,13 +7,14 @@
 #include "data/json/file_not_found_exception.h"
 #include "engine/engine.h"
 #include "engine/player_prefs.h"
+#include "engine/resources.h"
 
 namespace Data {
 namespace {
 
 struct Paths {
   std::string subPath;
-  std::string dataPath = GW_RESOURCE_DIR;
+  std::string dataPath;
 };
 
 Paths& State() {
@@ -51,19 +52,29 @@ void ResourceFileSystem::SetDataPath(std::string path) {
   State().dataPath = std::move(path);
 }
 
-std::string ResourceFileSystem::TextPath(std::string_view path) {
-  return dataPath() + "/Data/text/" + subPath() + "/" + std::string(path) + ".txt";
+std::string ResourceFileSystem::TextName(std::string_view path) {
+  std::string name = "Data/text/";
+  if (!subPath().empty()) name += subPath() + "/";
+  return name + std::string(path) + ".txt";
 }
 
+std::string ResourceFileSystem::TextPath(std::string_view path) { return dataPath() + "/" + TextName(path); }
+
 std::string ResourceFileSystem::Read(std::string_view path) {
-  const std::string file = TextPath(path);
+  const std::string name = TextName(path);
   if (!StaysInside(subPath()) || !StaysInside(path))
-    throw JsonKit::Json::FileNotFoundException("Refused to read \"" + file + "\": the name leads out of the text folder",
-                                               file);
+    throw JsonKit::Json::FileNotFoundException("Refused to read \"" + name + "\": the name leads out of the text folder",
+                                               name);
+  // The data folder's own copy (an edited one) comes before the one shipped with the game.
+  std::string file;
   std::error_code ec;
+  if (!dataPath().empty() && std::filesystem::is_regular_file(TextPath(path), ec))
+    file = TextPath(path);
+  else if (std::optional<std::string> shipped = engine::Resources::PathOf(name))
+    file = *shipped;
   std::ifstream in;
-  if (std::filesystem::is_regular_file(file, ec)) in.open(file, std::ios::binary);
-  if (!in.is_open()) throw JsonKit::Json::FileNotFoundException("Could not find file \"" + file + "\"", file);
+  if (!file.empty()) in.open(file, std::ios::binary);
+  if (!in.is_open()) throw JsonKit::Json::FileNotFoundException("Could not find file \"" + name + "\"", name);
   std::ostringstream text;
   text << in.rdbuf();
   return std::move(text).str();

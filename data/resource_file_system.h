@@ -1,6 +1,8 @@
 #pragma once
-// The game's JSON file system: named texts are files under the data folder's "Data/text/<subPath>/",
-// keyed entries live in PlayerPrefs. Writing texts is off (the shipped game never writes them).
+// The game's JSON file system: named texts are files "Data/text/<subPath>/<name>.txt", looked up in the
+// application's data folder first (where the level editor's files go) and then in the resource folders
+// shipped with the game; keyed entries live in PlayerPrefs. Writing texts is off (the shipped game never
+// writes them).
 
 #include <string>
 #include <string_view>
@@ -14,14 +16,18 @@ class ResourceFileSystem : public JsonKit::Json::IJsonFileSystem {
   // The folder of the data set in use (set by DataContainer::SetPostfix); empty by default.
   static const std::string& subPath();
   static void SetSubPath(std::string subPath);
-  // The application's data folder; the source tree's resources/ folder by default.
+  // The application's data folder, a writable one that start-up sets (under the player's data
+  // directory); unset by default, when only the shipped resources are read and nothing is saved.
   static const std::string& dataPath();
   static void SetDataPath(std::string path);
-  // <dataPath>/Data/text/<subPath>/<path>.txt
+  // Data/text/<subPath>/<path>.txt, the name of a text inside a resource folder.
+  static std::string TextName(std::string_view path);
+  // <dataPath>/<TextName>
   static std::string TextPath(std::string_view path);
 
-  // The whole file; FileNotFoundException when it is missing, or when the name would lead out of the
-  // text folder (a ".." step or an absolute path), since names come from data files.
+  // The whole file, from the data folder when it has it, else from the resource folders;
+  // FileNotFoundException when it is in neither, or when the name would lead out of the text folder
+  // (a ".." step or an absolute path), since names come from data files.
   std::string Read(std::string_view path) override;
   void Write(std::string_view, std::string_view) override {}
   std::string LoadContext(std::string_view key) override;

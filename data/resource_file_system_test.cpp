@@ -8,6 +8,7 @@
 #include "data/json/file_not_found_exception.h"
 #include "data/json/json_file_system.h"
 #include "engine/player_prefs.h"
+#include "engine/resources.h"
 #include "engine/test_support.h"
 
 namespace {
@@ -36,7 +37,9 @@ class ResourceFileSystemTest : public engine::testing::EngineTest {
 };
 
 TEST_F(ResourceFileSystemTest, ReadsTextsUnderTheSubPathAndRefusesNamesThatLeaveIt) {
+  EXPECT_EQ(ResourceFileSystem::TextName("Forest_package"), "Data/text/Forest_package.txt");
   ResourceFileSystem::SetSubPath("b");
+  EXPECT_EQ(ResourceFileSystem::TextName("Forest_package"), "Data/text/b/Forest_package.txt");
   EXPECT_EQ(ResourceFileSystem::TextPath("Forest_package"), root.string() + "/Data/text/b/Forest_package.txt");
   EXPECT_EQ(fs.Read("Forest_package"), "[1]");
   fs.Write("Forest_package", "[2]");  // the game never writes texts
@@ -49,7 +52,27 @@ TEST_F(ResourceFileSystemTest, ReadsTextsUnderTheSubPathAndRefusesNamesThatLeave
 
   engine::Engine::Reset();
   EXPECT_EQ(ResourceFileSystem::subPath(), "");
-  EXPECT_EQ(ResourceFileSystem::dataPath(), GW_RESOURCE_DIR);
+  EXPECT_EQ(ResourceFileSystem::dataPath(), "");
+}
+
+TEST_F(ResourceFileSystemTest, TheDataFolderIsReadBeforeTheShippedResources) {
+  const std::filesystem::path shipped = root / "shipped";
+  std::filesystem::create_directories(shipped / "Data/text/b");
+  std::ofstream(shipped / "Data/text/b/Forest_package.txt") << "[shipped]";
+  std::ofstream(shipped / "Data/text/b/Lake_package.txt") << "[lake]";
+  engine::Resources::SetRoots({shipped.string()});
+  ResourceFileSystem::SetSubPath("b");
+
+  EXPECT_EQ(fs.Read("Forest_package"), "[1]");  // the edited copy in the data folder
+  EXPECT_EQ(fs.Read("Lake_package"), "[lake]");
+  ResourceFileSystem::SetDataPath("");  // none set: the shipped ones alone
+  EXPECT_EQ(fs.Read("Forest_package"), "[shipped]");
+  try {
+    fs.Read("Hill_package");
+    ADD_FAILURE() << "a missing text was read";
+  } catch (const FileNotFoundException& e) {
+    EXPECT_STREQ(e.what(), "Could not find file \"Data/text/b/Hill_package.txt\"");
+  }
 }
 
 TEST_F(ResourceFileSystemTest, KeepsRecordsInThePlayerPrefsWithoutSaving) {

@@ -27,6 +27,22 @@ void Root::NumberLevels() {
   }
 }
 
+std::optional<std::string> Root::CheckLevelRows() const {
+  for (size_t p = 0; p < packages.size(); ++p) {
+    if (!packages[p]) continue;
+    const Package& package = *packages[p];
+    for (size_t l = 0; l < package.levels.size(); ++l) {
+      if (!package.levels[l]) continue;
+      for (const Bubble& b : package.levels[l]->bubbles)
+        if (b.y >= Level::kMaxRows)
+          return "package " + std::to_string(p) + " (" + package.name.value_or("") + ") level " + std::to_string(l) +
+                 ": bubble (" + std::to_string(b.x) + "," + std::to_string(b.y) + ") is in row " +
+                 std::to_string(b.y) + ", past the " + std::to_string(Level::kMaxRows) + " rows of level data";
+    }
+  }
+  return std::nullopt;
+}
+
 size_t Root::LevelCount() const {
   size_t count = 0;
   for (const auto& package : packages)

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "data/package.h"
@@ -28,6 +30,10 @@ class Root {
   // before it over all packages.
   void NumberLevels();
   size_t LevelCount() const;
+  // The first bubble that lies below the rows of level data (Level::kMaxRows), as "package 0 (Forest)
+  // level 3: bubble (2,100) is in row 100, past the 100 rows of level data"; none when all keep to them.
+  // The board refuses such bubbles, so data holding one is refused whole.
+  std::optional<std::string> CheckLevelRows() const;
 
   // The record holders in the order a load creates them: the user data, then each package followed by
   // its levels.

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data/level.h"
 #include "engine/game_object.h"
 #include "engine/random.h"
 #include "platform/debugger.h"
@@ -20,6 +21,9 @@ using Hollyfen::HFPool;
 namespace {
 
 constexpr int32_t kGhostDisable = Code(BubbleType::GhostDisable);
+static_assert(BubbleGrid::kInitialCols == Data::Level::kMaxRows, "a fresh board holds every row of level data");
+static_assert((BubbleGrid::kMaxCols - BubbleGrid::kInitialCols) % BubbleGrid::kExtendCols == 0,
+              "the table grows to exactly its most rows");
 
 // A uniform draw from the level's colours; without colours the code stays as it is.
 int32_t DrawColor(std::span<const int32_t> color, int32_t keep) {
@@ -87,13 +91,13 @@ void BubbleGrid::ForRows(int32_t firstRow, int32_t lastRow, F&& visit) const {
 
 void BubbleGrid::Init() {
   for (BubbleHandler*& b : grid_) {
-    if (b == remainGhostBubble_) remainGhostBubble_ = nullptr;
+    std::erase(remainGhostBubbles_, b);  // given back once, here
     GiveBack(b);
     b = nullptr;
   }
-  // A ghost still waiting for its cell would otherwise stay taken from the pool for good.
-  GiveBack(remainGhostBubble_);
-  remainGhostBubble_ = nullptr;
+  // Ghosts still waiting for their cells would otherwise stay taken from the pool for good.
+  for (BubbleHandler* ghost : remainGhostBubbles_) GiveBack(ghost);
+  remainGhostBubbles_.clear();
   lastCols_ = 0;
   rows_ = kRows;
   cols_ = kInitialCols;
@@ -101,9 +105,13 @@ void BubbleGrid::Init() {
   initClouds_.clear();
 }
 
-void BubbleGrid::ExtendGrid() {
+bool BubbleGrid::ExtendGrid() {
+  if (!Debugger::Assert(cols_ + kExtendCols <= kMaxCols,
+                        "BubbleGrid.ExtendGrid : the board holds at most " + std::to_string(kMaxCols) + " rows"))
+    return false;
   cols_ += kExtendCols;
   grid_.resize(static_cast<size_t>(rows_) * cols_, nullptr);
+  return true;
 }
 
 void BubbleGrid::Store(int32_t x, int32_t y, BubbleHandler* bubble) {
@@ -115,6 +123,11 @@ BubbleHandler* BubbleGrid::Create(const Data::Bubble& bubble, std::span<const in
   const Point cell(bubble.x, bubble.y);
   if (!Debugger::Assert(bubble.x >= 0 && bubble.x < rows_ && bubble.y >= 0,
                         "BubbleGrid.Create : bubble off the board " + cell.ToString()))
+    return nullptr;
+  // Checked before anything is made: a row from the data must not make the table grow without bound.
+  if (!Debugger::Assert(bubble.y < Data::Level::kMaxRows && bubble.y < cols_,
+                        "BubbleGrid.Create : bubble below the " + std::to_string(Data::Level::kMaxRows) +
+                            " rows of level data " + cell.ToString()))
     return nullptr;
 
   auto record = std::make_shared<Data::Bubble>(bubble);
@@ -140,7 +153,6 @@ BubbleHandler* BubbleGrid::Create(const Data::Bubble& bubble, std::span<const in
   view->SetData(std::move(record), BubbleState::Stay);
   view->transform().SetLocalScale(Coordinate::sizeX);
 
-  while (cell.y >= cols_) ExtendGrid();  // level data deeper than the table: grow instead of overrunning
   if (BubbleHandler* twice = Cell(cell.x, cell.y)) {
     // The same cell twice in the level data: the later bubble takes it, the earlier view goes back.
     RemoveCloud(twice);
@@ -179,20 +191,25 @@ bool BubbleGrid::Set(Point point, BubbleHandler* bubble) {
   if (!Debugger::Assert(point.x >= 0 && point.x < rows_ && point.y >= 0,
                         "BubbleGrid.Set : cell off the board " + point.ToString()))
     return false;
-  while (point.y >= cols_) ExtendGrid();
 
-  BubbleHandler* held = Cell(point.x, point.y);
+  // Where it goes is settled before anything changes, so a refusal leaves board and view as they were.
+  BubbleHandler* held = Get(point);
+  BubbleHandler* displacedGhost = nullptr;
   if (held && held != bubble) {
     if (held->t() == kGhostDisable) {
-      remainGhostBubble_ = held;
+      displacedGhost = held;
     } else {
       // Never over a standing bubble: its view would stay on screen with no cell.
       const engine::Vector3 at = transform().InverseTransformPoint(bubble->transform().position());
       if (!Debugger::Assert(FindFreeCellNear(point, at, point), "BubbleGrid.Set : no free cell near " + point.ToString()))
         return false;
-      while (point.y >= cols_) ExtendGrid();
     }
   }
+  if (!Debugger::Assert(point.y < kMaxCols, "BubbleGrid.Set : cell below the " + std::to_string(kMaxCols) +
+                                                " rows of the board " + point.ToString()))
+    return false;
+  while (point.y >= cols_) ExtendGrid();
+  if (displacedGhost) remainGhostBubbles_.push_back(displacedGhost);
 
   bubble->gameObject()->SetParent(gameObject());
   bubble->transform().SetLocalPosition(Coordinate::PuzzleToWorld(point));
@@ -233,11 +250,14 @@ int32_t BubbleGrid::GetHighY() const {
 }
 
 void BubbleGrid::AddColors(int32_t fromRow, int32_t toRow, std::vector<int32_t>& out) const {
+  // Only real colours are offered: 9 (the digit of an unresolved 99) or a digit of a code from 100 on
+  // would make shots of no colour at all.
   auto add = [&](BubbleHandler* b, int32_t) {
     if (!BubbleKind::IsColorType(b->t()) || b->state != BubbleState::Stay) return;
     const int32_t c = b->c();
-    AddOnce(out, ColorCode::Low(c));
-    if (c > 9) AddOnce(out, ColorCode::High(c));
+    if (c < 0 || c >= ColorCode::kRandom) return;
+    if (ColorCode::IsSingle(ColorCode::Low(c))) AddOnce(out, ColorCode::Low(c));
+    if (c > 9 && ColorCode::IsSingle(ColorCode::High(c))) AddOnce(out, ColorCode::High(c));
   };
   if (toRow < 0) {
     Scan(lastCols_, fromRow, add);
@@ -496,15 +516,15 @@ void BubbleGrid::RemoveCloud(BubbleHandler* bubble) {
 }
 
 void BubbleGrid::SetRemainGhost() {
-  BubbleHandler* ghost = remainGhostBubble_;
-  if (!ghost) return;
-  remainGhostBubble_ = nullptr;
-  const int32_t x = ghost->x();
-  const int32_t y = ghost->y();
-  if (IsValidPoint(x, y) && !Get(x, y))
-    Store(x, y, ghost);
-  else
-    GiveBack(ghost);
+  for (BubbleHandler* ghost : remainGhostBubbles_) {
+    const int32_t x = ghost->x();
+    const int32_t y = ghost->y();
+    if (IsValidPoint(x, y) && !Get(x, y))
+      Store(x, y, ghost);
+    else
+      GiveBack(ghost);
+  }
+  remainGhostBubbles_.clear();
 }
 
 void BubbleGrid::SetIceShine(int32_t colNumber) {

@@ -19,8 +19,10 @@ class BubbleHandler;
 class BubbleGrid : public engine::Component {
  public:
   static constexpr int32_t kRows = 11;          // extent of the column index
-  static constexpr int32_t kInitialCols = 100;  // rows of a fresh table
+  static constexpr int32_t kInitialCols = 100;  // rows of a fresh table, and of level data
   static constexpr int32_t kExtendCols = 50;    // rows added when a shot lands below the table
+  // The table never grows past this many rows; a shot adds at most one row below the deepest bubble.
+  static constexpr int32_t kMaxCols = 1000;
 
   // The fraction of sizeX within which a shot path touches a bubble; authored.
   float collisionRate = 0.59f;
@@ -30,9 +32,11 @@ class BubbleGrid : public engine::Component {
   // ----- life cycle and cells -----
   // Gives every view back to the pool and starts an empty table of 11 x 100.
   void Init();
-  void ExtendGrid();
+  // 50 rows more, up to kMaxCols; false (asserted, the table as it was) past that.
+  bool ExtendGrid();
   // Adds one bubble of the level's data, drawing random colours from `color`; the view made, or none
-  // when the bubble lies off the board or the pool has no "Bubble".
+  // (asserted, nothing stored) when the bubble lies off the board or below the rows of level data, or
+  // the pool has no "Bubble".
   BubbleHandler* Create(const Data::Bubble& bubble, std::span<const int32_t> color, bool isEvent);
   // The table row by row: cell (x, y) is at y x rows() + x.
   std::span<BubbleHandler* const> Grid() const { return grid_; }
@@ -42,8 +46,12 @@ class BubbleGrid : public engine::Component {
   }
   bool IsValidPoint(int32_t x, int32_t y) const { return x >= 0 && y >= 0 && x < rows_ && y < cols_; }
   // Places a landed shot at `point`, or, when a bubble other than a GhostDisable already holds it, in
-  // the free cell next to it nearest to where the shot stands. False (nothing stored) when there is no
-  // such cell. The record's x and y tell where it went.
+  // the free cell next to it nearest to where the shot stands (the ring around that first, then the
+  // second ring). The record's x and y tell where it went. A GhostDisable in the cell is displaced and
+  // waits for SetRemainGhost.
+  // False (asserted) when the cell is off the board or below kMaxCols rows, or no free cell is near:
+  // then nothing is stored and the view is left as it was, still the caller's, who must give it back
+  // to the pool (or keep it) since the board does not hold it.
   bool Set(Point point, BubbleHandler* bubble);
   // Empties the cell; the view is untouched (its owner returns it to the pool).
   void Destroy(Point point);
@@ -58,7 +66,8 @@ class BubbleGrid : public engine::Component {
   // The deepest row holding a bubble; 0 for an empty board.
   int32_t GetHighY() const;
   // The colours (both digits of a two-colour code) of the standing colour bubbles from `lines` rows above
-  // the deepest row down, else of the rows above those; may be empty.
+  // the deepest row down, else of the rows above those; may be empty. Only colours 0 to 5 are offered:
+  // an unresolved 99 or a code of 100 and more gives none.
   std::vector<int32_t> GetRemainColor(int32_t calculateColorLineCount) const;
   void GetRemainColor(int32_t calculateColorLineCount, std::vector<int32_t>& out) const;
 
@@ -105,8 +114,10 @@ class BubbleGrid : public engine::Component {
   // The clouds the board was built with that no standing bubble touches.
   std::vector<BubbleHandler*> GetUnLinkCloud() const;
   void RemoveCloud(BubbleHandler* bubble);
-  BubbleHandler* remainGhostBubble() const { return remainGhostBubble_; }
-  // Puts a displaced ghost back into its cell when that is empty again, else gives it back to the pool.
+  // The displaced ghosts waiting for their cells, in the order the shots displaced them (two shots can
+  // land on two ghosts before the turn settles).
+  const std::vector<BubbleHandler*>& remainGhostBubbles() const { return remainGhostBubbles_; }
+  // Puts each displaced ghost back into its cell when that is empty again, else gives it back to the pool.
   void SetRemainGhost();
   // Lights the ice shine of the Ice bubbles in the ten rows ending at `colNumber`.
   void SetIceShine(int32_t colNumber);
@@ -132,7 +143,7 @@ class BubbleGrid : public engine::Component {
   // Views belong to the pool and live as long as the board's scene; the table only points at them.
   std::vector<BubbleHandler*> grid_;
   std::vector<BubbleHandler*> initClouds_;
-  BubbleHandler* remainGhostBubble_ = nullptr;
+  std::vector<BubbleHandler*> remainGhostBubbles_;
   int32_t rows_ = kRows;
   int32_t cols_ = kInitialCols;
   int32_t lastCols_ = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <set>
@@ -135,13 +136,16 @@ TEST_F(BubbleGridTest, CreatePlacesNamesScalesAndListsTheViews) {
 
 TEST_F(BubbleGridTest, CreateRefusesCellsOffTheBoardAndMendsBadColourLists) {
   LogCapture logs;
-  for (Data::Bubble off : {Data::Bubble{11, 0, 0, 0}, Data::Bubble{-1, 2, 0, 0}, Data::Bubble{0, -1, 0, 0}})
+  for (Data::Bubble off : {Data::Bubble{11, 0, 0, 0}, Data::Bubble{-1, 2, 0, 0}, Data::Bubble{0, -1, 0, 0},
+                           Data::Bubble{3, 100, 0, 0}, Data::Bubble{3, 2147483600, 0, 0}})
     EXPECT_EQ(grid_->Create(off, std::vector<int32_t>{0}, false), nullptr);
-  // Deeper than the table: it grows instead of overrunning.
-  ASSERT_NE(grid_->Create({3, 120, 1, 0}, std::vector<int32_t>{0}, false), nullptr);
-  EXPECT_EQ(grid_->cols(), 150);
-  EXPECT_EQ(grid_->GetLastCols(), 121);
-  EXPECT_EQ(grid_->Get(3, 120)->c(), 1);
+  // Level data keeps to the first 100 rows: nothing beyond them is made or stored, and the table stays.
+  EXPECT_EQ(grid_->cols(), 100);
+  EXPECT_EQ(grid_->GetLastCols(), 0);
+  EXPECT_FALSE(HFPool::Contains(BubbleHandler::kTemplateName));
+  ASSERT_NE(grid_->Create({3, 99, 1, 0}, std::vector<int32_t>{0}, false), nullptr);
+  EXPECT_EQ(grid_->GetLastCols(), 100);
+  EXPECT_EQ(grid_->Get(3, 99)->c(), 1);
   // A single colour makes a one-colour bubble of a duo; no colour at all keeps the code.
   EXPECT_EQ(grid_->Create({0, 0, 0, Code(BubbleType::Duo)}, std::vector<int32_t>{3}, false)->c(), 3);
   EXPECT_EQ(grid_->Get(0, 0)->t(), Code(BubbleType::Normal));
@@ -149,6 +153,8 @@ TEST_F(BubbleGridTest, CreateRefusesCellsOffTheBoardAndMendsBadColourLists) {
   EXPECT_EQ(AssertLines(logs), std::vector<std::string>({"BubbleGrid.Create_:_bubble_off_the_board_[11,0]",
                                                          "BubbleGrid.Create_:_bubble_off_the_board_[-1,2]",
                                                          "BubbleGrid.Create_:_bubble_off_the_board_[0,-1]",
+                                                         "BubbleGrid.Create_:_bubble_below_the_100_rows_of_level_data_[3,100]",
+                                                         "BubbleGrid.Create_:_bubble_below_the_100_rows_of_level_data_[3,2147483600]",
                                                          "BubbleGrid.Create_:_the_level_has_no_colours"}));
 }
 
@@ -169,7 +175,7 @@ TEST_F(BubbleGridTest, ALandingOnAGhostDisplacesItUntilItsCellIsFreeAgain) {
     BubbleHandler* ghost = grid_->Get(1, 0);
     BubbleHandler* shot = Shot(1);
     ASSERT_TRUE(grid_->Set({1, 0}, shot));
-    EXPECT_EQ(grid_->remainGhostBubble(), ghost);
+    EXPECT_EQ(grid_->remainGhostBubbles(), std::vector<BubbleHandler*>{ghost});
     EXPECT_EQ(grid_->Get(1, 0), shot);
     EXPECT_EQ(shot->gameObject()->name(), "bubble");
     EXPECT_EQ(shot->gameObject()->parent(), board_);
@@ -178,13 +184,32 @@ TEST_F(BubbleGridTest, ALandingOnAGhostDisplacesItUntilItsCellIsFreeAgain) {
 
     if (shotPops) grid_->Destroy({1, 0});
     grid_->SetRemainGhost();
-    EXPECT_EQ(grid_->remainGhostBubble(), nullptr);
+    EXPECT_TRUE(grid_->remainGhostBubbles().empty());
     EXPECT_EQ(grid_->Get(1, 0), shotPops ? ghost : shot);
     EXPECT_EQ(HFPool::IsOccupied(ghost->gameObject()), shotPops);
   }
 }
 
-TEST_F(BubbleGridTest, ALandingBelowTheTableExtendsIt) {
+TEST_F(BubbleGridTest, TwoGhostsDisplacedInOneTurnBothWaitForTheirCells) {
+  Build("R 21:2 R 21:3 R");
+  BubbleHandler* first = grid_->Get(1, 0);
+  BubbleHandler* second = grid_->Get(3, 0);
+  BubbleHandler* popping = Shot(1);
+  BubbleHandler* staying = Shot(4);
+  ASSERT_TRUE(grid_->Set({1, 0}, popping));
+  ASSERT_TRUE(grid_->Set({3, 0}, staying));
+  EXPECT_EQ(grid_->remainGhostBubbles(), std::vector<BubbleHandler*>({first, second}));
+
+  grid_->Destroy({1, 0});  // the first shot popped, the second stays
+  grid_->SetRemainGhost();
+  EXPECT_TRUE(grid_->remainGhostBubbles().empty());
+  EXPECT_EQ(grid_->Get(1, 0), first);
+  EXPECT_TRUE(HFPool::IsOccupied(first->gameObject()));
+  EXPECT_EQ(grid_->Get(3, 0), staying);
+  EXPECT_FALSE(HFPool::IsOccupied(second->gameObject()));
+}
+
+TEST_F(BubbleGridTest, ALandingBelowTheTableExtendsItUpToTheMostRows) {
   Build("R");
   BubbleHandler* shot = Shot(2);
   ASSERT_TRUE(grid_->Set({4, 100}, shot));
@@ -192,6 +217,25 @@ TEST_F(BubbleGridTest, ALandingBelowTheTableExtendsIt) {
   EXPECT_EQ(grid_->Get(4, 100), shot);
   EXPECT_EQ(grid_->GetLastCols(), 101);
   EXPECT_EQ(grid_->GetHighY(), 100);
+
+  BubbleHandler* deepest = Shot(1);
+  ASSERT_TRUE(grid_->Set({0, BubbleGrid::kMaxCols - 1}, deepest));
+  EXPECT_EQ(grid_->cols(), BubbleGrid::kMaxCols);
+  EXPECT_EQ(grid_->Get(0, BubbleGrid::kMaxCols - 1), deepest);
+
+  // Past the most rows: refused, and the table does not grow (a row near INT32_MAX used to overflow it).
+  LogCapture logs;
+  for (int32_t row : {BubbleGrid::kMaxCols, 2147483600}) {
+    BubbleHandler* lost = Shot(3);
+    EXPECT_FALSE(grid_->Set({2, row}, lost));
+    EXPECT_NE(lost->gameObject()->parent(), board_);
+  }
+  EXPECT_FALSE(grid_->ExtendGrid());
+  EXPECT_EQ(grid_->cols(), BubbleGrid::kMaxCols);
+  EXPECT_EQ(grid_->GetLastCols(), BubbleGrid::kMaxCols);
+  EXPECT_EQ(AssertLines(logs), std::vector<std::string>({"BubbleGrid.Set_:_cell_below_the_1000_rows_of_the_board_[2,1000]",
+                                                         "BubbleGrid.Set_:_cell_below_the_1000_rows_of_the_board_[2,2147483600]",
+                                                         "BubbleGrid.ExtendGrid_:_the_board_holds_at_most_1000_rows"}));
 }
 
 TEST_F(BubbleGridTest, ALandingOnAStandingBubbleTakesTheFreeCellNearestTheShot) {
@@ -204,6 +248,40 @@ TEST_F(BubbleGridTest, ALandingOnAStandingBubbleTakesTheFreeCellNearestTheShot) 
   EXPECT_EQ(grid_->Get(1, 0), held);
   EXPECT_EQ(BoardText::Print(*grid_), "R R R . . . . . . . .\n . G . . . . . . . .");
   EXPECT_EQ(Point(shot->x(), shot->y()), Point(1, 1));
+}
+
+TEST_F(BubbleGridTest, ALandingWithTheRingFullTakesTheSecondRingOrIsRefused) {
+  // Rows 0 to 6 are full but for (3, 3) and (7, 3): the ring around (5, 3) is taken, and of the second
+  // ring only those two are free.
+  std::string crowded;
+  for (int32_t y = 0; y <= 6; ++y) {
+    for (int32_t x = 0; x < Coordinate::RowWidth(y); ++x)
+      crowded += (y == 3 && (x == 3 || x == 7)) ? ". " : "R ";
+    crowded += "\n";
+  }
+  Build(crowded);
+  BubbleHandler* shot = Shot(1);
+  // Nearer to the right side of the held cell.
+  shot->transform().SetPosition(board_->transform().TransformPoint(Coordinate::PuzzleToWorld(5, 3) + Vector3{0.4f, 0, 0}));
+  ASSERT_TRUE(grid_->Set({5, 3}, shot));
+  EXPECT_EQ(Point(shot->x(), shot->y()), Point(7, 3));
+  EXPECT_EQ(grid_->Get(7, 3), shot);
+
+  // With the last cells of both rings taken, nothing is stored and the view stays the caller's.
+  grid_->Set({3, 3}, Shot(2));
+  BubbleHandler* refused = Shot(4);
+  const Vector3 before = refused->transform().position();
+  GameObject* holder = refused->gameObject()->parent();
+  LogCapture logs;
+  const int count = grid_->GetRemainCount();
+  EXPECT_FALSE(grid_->Set({5, 3}, refused));
+  EXPECT_EQ(AssertLines(logs), std::vector<std::string>{"BubbleGrid.Set_:_no_free_cell_near_[5,3]"});
+  EXPECT_EQ(grid_->GetRemainCount(), count);
+  EXPECT_EQ(refused->gameObject()->parent(), holder);
+  EXPECT_EQ(refused->gameObject()->name(), "shooter");
+  EXPECT_TRUE(refused->transform().position() == before);
+  EXPECT_EQ(Point(refused->x(), refused->y()), Point(0, 0));
+  EXPECT_TRUE(HFPool::IsOccupied(refused->gameObject()));  // the caller gives it back
 }
 
 TEST_F(BubbleGridTest, UnlinkedBubblesAreThoseNoAnchorHolds) {
@@ -258,11 +336,17 @@ TEST_F(BubbleGridTest, RemainingColoursLookAtTheDeepRowsFirstThenUpward) {
       {"nothing standing below: the rows above", {red5, orange10, green11, metal20}, {{2, 11}}, {0, 3}},
       {"a shallow board is scanned whole", {chain4, red5}, {}, {5, 0}},
       {"nothing at all", {metal20}, {}, {}},
+      // Codes written over after the build, as edited or downloaded data can hold them.
+      {"only colours 0 to 5 are offered",
+       {Data::Bubble{0, 12, 99, 0}, Data::Bubble{1, 12, 9, 0}, Data::Bubble{2, 12, 120, 0},
+        Data::Bubble{3, 12, 16, 0}, Data::Bubble{4, 12, -3, 0}, Data::Bubble{5, 20, 66, 0}},
+       {},
+       {1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     grid_->Init();
-    for (const Data::Bubble& b : c.bubbles) grid_->Create(b, std::vector<int32_t>{0}, false);
+    for (const Data::Bubble& b : c.bubbles) grid_->Create(b, std::vector<int32_t>{0}, false)->bubbleInfo->c = b.c;
     SetStates(c.popping, BubbleState::Match);
     EXPECT_EQ(grid_->GetRemainColor(9), c.colours);
   }
@@ -293,6 +377,10 @@ TEST_F(BubbleGridTest, AShotStepCollidesWithinTheRateOfTheCellWidth) {
     grid_->Get(5, 3)->state = BubbleState::Match;
     EXPECT_FALSE(grid_->IsCollidingBubble(rows[0].step.first, rows[0].step.second)) << "a popping bubble is no wall";
   }
+  // A board shrunk to nothing has no cells to touch.
+  Coordinate::SetCellSize(0.0f);
+  EXPECT_FALSE(grid_->IsCollidingBubble({0, 0, 0}, {0, 1, 0}));
+  EXPECT_FALSE(grid_->IsCollidingBubble({std::nanf(""), 0, 0}, {0, 1, 0}));
 }
 
 TEST_F(BubbleGridTest, CountsAndTheDeepestRow) {
@@ -359,7 +447,7 @@ TEST_F(BubbleGridTest, InitGivesEveryViewBack) {
                                  ghost->gameObject()};
   grid_->Init();
   for (GameObject* v : views) EXPECT_FALSE(HFPool::IsOccupied(v)) << v->name();
-  EXPECT_EQ(grid_->remainGhostBubble(), nullptr);
+  EXPECT_TRUE(grid_->remainGhostBubbles().empty());
   EXPECT_EQ(grid_->GetRemainCount(), 0);
   EXPECT_EQ(grid_->GetLastCols(), 0);
   EXPECT_EQ(grid_->cols(), 100);

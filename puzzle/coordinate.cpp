@@ -31,12 +31,25 @@ engine::Vector3 Coordinate::PuzzleToWorld(int32_t x, int32_t y) {
   return {px, -sizeY * static_cast<float>(y), 0.0f};
 }
 
+namespace {
+// Rounded to the nearest whole number (nearbyint: an exact half goes to the even neighbour, as the
+// landing rules expect), and held within the far cells before the cast.
+bool RoundedCell(float value, int32_t& out) {
+  const float rounded = std::nearbyint(value);
+  if (!std::isfinite(rounded)) return false;
+  const float far = static_cast<float>(Coordinate::kFarCell);
+  out = static_cast<int32_t>(std::clamp(rounded, -far, far));
+  return true;
+}
+}  // namespace
+
 Point Coordinate::WorldToPuzzle(engine::Vector3 position) {
-  // nearbyint: an exact half goes to the even neighbour, as the landing rules expect.
-  const int32_t row = -static_cast<int32_t>(std::nearbyint(position.y / sizeY));
+  int32_t row = 0;
+  if (!RoundedCell(-(position.y / sizeY), row)) return kNowhere;
   float x = position.x;
   if (IsOddRow(row)) x -= sizeX / 2.0f;
-  const int32_t column = static_cast<int32_t>(std::nearbyint(x / sizeX + static_cast<float>(width) / 2.0f - 0.5f));
+  int32_t column = 0;
+  if (!RoundedCell(x / sizeX + static_cast<float>(width) / 2.0f - 0.5f, column)) return kNowhere;
   return {column, row};
 }
 

@@ -48,8 +48,13 @@ class Coordinate {
   // The centre of a cell in the board frame (Z 0).
   static engine::Vector3 PuzzleToWorld(int32_t x, int32_t y);
   static engine::Vector3 PuzzleToWorld(Point p) { return PuzzleToWorld(p.x, p.y); }
-  // The cell whose centre is nearest to a board-frame position, halves rounded to even; not clamped.
+  // The cell whose centre is nearest to a board-frame position, halves rounded to even; not clamped to
+  // the board. Cells stay within kFarCell of row 0, so neighbour arithmetic never overflows; a position
+  // that is not finite (NaN, or a cell size of 0 from a board scaled to nothing) gives kNowhere, a cell
+  // whose neighbours are all off the board too.
   static Point WorldToPuzzle(engine::Vector3 position);
+  static constexpr int32_t kFarCell = 1 << 20;
+  static constexpr Point kNowhere{-kFarCell, -kFarCell};
 
   // Left, right, lower left, lower right, upper left, upper right; cells off the board included.
   static constexpr std::array<Point, 6> GetNeighborPoints(Point p) {

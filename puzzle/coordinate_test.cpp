@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <algorithm>
+#include <limits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -58,6 +59,34 @@ TEST_F(CoordinateTest, HalvesRoundToEvenAndNothingIsClamped) {
     for (const Row& r : rows)
       EXPECT_EQ(Coordinate::WorldToPuzzle({r.xCells * Coordinate::sizeX, -r.yRows * Coordinate::sizeY, 3.0f}), r.cell)
           << r.xCells << "," << r.yRows << " size " << size;
+  }
+}
+
+TEST_F(CoordinateTest, PositionsThatAreNotNumbersOrHugeGiveCellsFarOffTheBoard) {
+  const float nan = std::nanf("");
+  const float inf = std::numeric_limits<float>::infinity();
+  const Point far = Coordinate::kNowhere;
+  struct Row {
+    float cellWidth;
+    Vector3 position;
+    Point cell;
+  };
+  const Row rows[] = {
+      {1.0f, {nan, 0, 0}, far},
+      {1.0f, {0, nan, 0}, far},
+      {1.0f, {inf, 0, 0}, far},
+      {1.0f, {0, -inf, 0}, far},
+      {0.0f, {0, 0, 0}, far},  // a board scaled to nothing: 0 / 0
+      {0.0f, {1, -1, 0}, far},
+      {1.0f, {1e30f, -1e30f, 0}, {Coordinate::kFarCell, Coordinate::kFarCell}},
+      {1.0f, {-1e30f, 1e30f, 0}, {-Coordinate::kFarCell, -Coordinate::kFarCell}},
+  };
+  for (const Row& r : rows) {
+    Coordinate::SetCellSize(r.cellWidth);
+    const Point cell = Coordinate::WorldToPuzzle(r.position);
+    EXPECT_EQ(cell, r.cell) << r.position.x << "," << r.position.y << " width " << r.cellWidth;
+    // The aim and the collision test go on to the neighbours; none of them may reach the board.
+    for (Point n : Coordinate::GetNeighborPoints(cell)) EXPECT_TRUE(n.x < -1000 || n.x > 1000) << n.ToString();
   }
 }
 

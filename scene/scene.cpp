@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/engine_scene.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/renderer.h"
@@ -102,10 +103,10 @@ void Scene::ResetForTests() {
 
 namespace {
 
-void CacheRoot(std::string_view tag, scene_detail::MemberCache& cache, bool raisesPopupDepth) {
+GameObject* CacheRoot(std::string_view tag, scene_detail::MemberCache& cache, bool raisesPopupDepth) {
   cache.Clear();
   GameObject* root = GameObject::FindWithTag(tag);
-  if (!Debugger::Assert(root != nullptr, "'" + std::string(tag) + "' root not found.")) return;
+  if (!Debugger::Assert(root != nullptr, "'" + std::string(tag) + "' root not found.")) return nullptr;
   // A copy: deactivating a member must not disturb the walk.
   std::vector<engine::Ref<GameObject>> children(root->children().begin(), root->children().end());
   for (auto& child : children) {
@@ -117,12 +118,18 @@ void CacheRoot(std::string_view tag, scene_detail::MemberCache& cache, bool rais
       if (engine::Camera* cam = Scene::GetCamera(member))
         S().popupBaseDepth = std::max(S().popupBaseDepth, cam->depth());
   }
+  return root;
 }
 
 }  // namespace
 
 void Scene::Init() {
-  CacheRoot(kSceneRootTag, S().sceneCache, true);
+  // The screens found are those of the root's engine scene, for a later change back into it.
+  if (GameObject* screens = CacheRoot(kSceneRootTag, S().sceneCache, true); screens && screens->scene()) {
+    std::vector<std::string> names;
+    for (const auto& [name, member] : S().sceneCache.entries()) names.push_back(name);
+    DeclareScreens(screens->scene()->name(), std::move(names));
+  }
   CacheRoot(kPopupRootTag, S().popupCache, false);
   CacheRoot(kOverlayRootTag, S().overlayCache, true);
   // One above the deepest camera, whole; a later set-up starts from the previous base.

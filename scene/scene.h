@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -115,9 +116,16 @@ class Scene {
 
   // ----- another engine scene -----
   // Replaces the engine scene (through `loadingSceneName` unless it is "PASS") and enters `sceneName`
-  // of the new one. Checked first: an unknown engine scene changes nothing and answers false.
+  // of the new one. Checked first, since the names come from outside: an unknown engine scene, or a
+  // screen the target scene does not hold (or whose screens are not known), changes nothing and
+  // answers false.
   static bool ChangeEngineScene(const std::string& engineSceneName, const std::string& sceneName, std::any param,
                                 const std::string& loadingSceneName);
+  // The screens an engine scene holds, for that check. Init records the screens it finds under the
+  // engine scene they belong to; a scene not entered yet is declared by whoever registers it.
+  static void DeclareScreens(const std::string& engineSceneName, std::vector<std::string> screenNames);
+  static bool HoldsScreen(std::string_view engineSceneName, std::string_view sceneName);
+  static bool KnowsScreensOf(std::string_view engineSceneName);
   // Loads an engine scene next to the current one, taking at least `minTransitionSeconds` while
   // publishing LoadingProgress, leaves the current screen and makes the new scene the active one.
   static engine::Routine LoadAdditiveScene(std::string engineSceneName, float minTransitionSeconds);

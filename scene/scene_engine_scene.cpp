@@ -48,6 +48,15 @@ bool Scene::ChangeEngineScene(const std::string& engineSceneName, const std::str
       return false;
     }
   }
+  // Nothing can be entered after the load otherwise: the game would be gone with no screen current.
+  if (!KnowsScreensOf(engineSceneName)) {
+    Debugger::LogError("Scene.ChangeEngineScene : the screens of '" + engineSceneName + "' are not known.");
+    return false;
+  }
+  if (!HoldsScreen(engineSceneName, sceneName)) {
+    Debugger::LogError("Scene.ChangeEngineScene : '" + engineSceneName + "' holds no screen '" + sceneName + "'.");
+    return false;
+  }
   if (S().loadingEngineScene) {
     Debugger::LogError("Scene.ChangeEngineScene : another engine scene is loading.");
     return false;
@@ -65,6 +74,20 @@ bool Scene::ChangeEngineScene(const std::string& engineSceneName, const std::str
 }
 
 bool Scene::IsLoadingEngineScene() { return S().loadingEngineScene; }
+
+void Scene::DeclareScreens(const std::string& engineSceneName, std::vector<std::string> screenNames) {
+  S().engineSceneScreens.insert_or_assign(engineSceneName, std::move(screenNames));
+}
+
+bool Scene::KnowsScreensOf(std::string_view engineSceneName) {
+  return S().engineSceneScreens.find(engineSceneName) != S().engineSceneScreens.end();
+}
+
+bool Scene::HoldsScreen(std::string_view engineSceneName, std::string_view sceneName) {
+  const auto it = S().engineSceneScreens.find(engineSceneName);
+  return it != S().engineSceneScreens.end() &&
+         std::find(it->second.begin(), it->second.end(), sceneName) != it->second.end();
+}
 
 engine::Routine Scene::LoadAdditiveScene(std::string engineSceneName, float minTransitionSeconds) {
   S().lastLoadSucceeded = false;

@@ -27,6 +27,7 @@ class EngineSceneTest : public SceneTest {
     // The next game scene is built like the first one; the loading scene has one object.
     engine::SceneManager::Register("Play2", [this] { Build(); });
     engine::SceneManager::Register("Loading", [] { engine::GameObject::Create("LoadingRoot"); });
+    Scene::DeclareScreens("Play2", {"A", "B"});
     EnterFirst("A");
     oldA = Scene::FindScene("A");
   }
@@ -111,12 +112,23 @@ TEST_F(EngineSceneTest, ThroughALoadingSceneWhoseBarFollowsTheManager) {
 TEST_F(EngineSceneTest, AnUnknownNameChangesNothingAndTheGameGoesOn) {
   Scene::ShowPopup("P1");
   Scene::QueuePopup("P2");
-  for (auto [scene, loading] : {std::pair{"Nowhere", "PASS"}, std::pair{"Play2", "Nowhere"}}) {
-    SCOPED_TRACE(std::string(scene) + " through " + loading);
+  struct Case {
+    const char *scene, *screen, *loading, *error;
+  };
+  const Case cases[] = {
+      {"Nowhere", "B", "PASS", "Scene.ChangeEngineScene : 'Nowhere' is no engine scene."},
+      {"Play2", "B", "Nowhere", "Scene.ChangeEngineScene : 'Nowhere' is no engine scene."},
+      {"Play2", "Nowhere", "PASS", "Scene.ChangeEngineScene : 'Play2' holds no screen 'Nowhere'."},
+      {"Play2", "P1", "Loading", "Scene.ChangeEngineScene : 'Play2' holds no screen 'P1'."},
+      {"Loading", "A", "PASS", "Scene.ChangeEngineScene : the screens of 'Loading' are not known."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + "/" + c.screen + " through " + c.loading);
     journal.clear();
-    EXPECT_FALSE(Scene::ChangeEngineScene(scene, "B", {}, loading));
+    EXPECT_FALSE(Scene::ChangeEngineScene(c.scene, c.screen, {}, c.loading));
     Step(30, kStep);
-    EXPECT_THAT(journal, ElementsAre("error:Scene.ChangeEngineScene : 'Nowhere' is no engine scene."));
+    EXPECT_THAT(journal, ElementsAre(std::string("error:") + c.error));
+    EXPECT_EQ(ActiveScene(), "Untitled");
     EXPECT_TRUE(oldA);
     EXPECT_EQ(Scene::CurrentScene(), oldA.get());
     EXPECT_EQ(Scene::CurrentPopup(), Scene::FindPopup("P1"));
@@ -127,6 +139,14 @@ TEST_F(EngineSceneTest, AnUnknownNameChangesNothingAndTheGameGoesOn) {
   Scene::ChangeTo("B");
   Step(10, kStep);
   EXPECT_EQ(Scene::CurrentScene(), Scene::FindScene("B"));
+}
+
+TEST_F(EngineSceneTest, TheScreensFoundInAnEngineSceneAreKnownForALaterChangeBackIntoIt) {
+  EXPECT_TRUE(Scene::KnowsScreensOf("Untitled"));
+  EXPECT_TRUE(Scene::HoldsScreen("Untitled", "A"));
+  EXPECT_TRUE(Scene::HoldsScreen("Untitled", "B"));
+  EXPECT_FALSE(Scene::HoldsScreen("Untitled", "P1"));  // popups are no screens
+  EXPECT_FALSE(Scene::KnowsScreensOf("Loading"));
 }
 
 TEST(LoadingHandlerTest, TheFirstSceneLoadsPlayAndFillsItsBar) {

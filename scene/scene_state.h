@@ -76,6 +76,8 @@ struct SceneState {
   std::vector<Scene::PopupItem> popupStack;  // the top is the back
   bool loadingEngineScene = false;
   bool lastLoadSucceeded = false;  // of the last LoadAdditiveScene
+  // The screen names of each engine scene, found by Init or declared.
+  std::map<std::string, std::vector<std::string>, std::less<>> engineSceneScreens;
 
   // The registry, and the separate instance current before any name is chosen.
   std::map<std::string, std::unique_ptr<Transition>, std::less<>> transitionDic;

@@ -15,6 +15,7 @@
 #include "data/resource_file_system.h"
 #include "data/root.h"
 #include "engine/log.h"
+#include "engine/resources.h"
 
 namespace {
 
@@ -56,6 +57,9 @@ void CheckLevel(const std::string& where, size_t position, const Level& level, s
     const std::string at = "bubble (" + std::to_string(b.x) + "," + std::to_string(b.y) + "): ";
     const int32_t columns = b.y % 2 == 0 ? 11 : 10;
     if (b.y < 0 || b.x < 0 || b.x >= columns) problem(at + "outside the board");
+    if (b.y >= Level::kMaxRows)
+      problem(at + "row " + std::to_string(b.y) + " is past the " + std::to_string(Level::kMaxRows) +
+              " rows of level data");
     if (!cells.insert({b.x, b.y}).second) problem(at + "a second bubble in the cell");
     if (!kKinds.contains(b.t)) problem(at + "kind " + std::to_string(b.t) + " does not exist");
     if (std::string colour = CheckColourCode(b); !colour.empty()) problem(at + colour);
@@ -108,6 +112,7 @@ int main(int argc, char** argv) {
   engine::Log::SetEcho(false);
   using namespace JsonKit::Json;
   Data::ResourceFileSystem::SetDataPath(argv[1]);
+  engine::Resources::SetRoots({});  // the texts of DATA_FOLDER alone, never the game's own
   JsonFileSystem::SetFileSystem(std::make_shared<Data::ResourceFileSystem>());
 
   auto root = std::make_unique<Root>();
