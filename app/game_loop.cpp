@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/frame_loop.h"
+#include "app/window_alerts.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -83,8 +84,12 @@ int RunGame(const AppOptions& options) {
     sdk::Device::SetScreenSize(*options.windowWidth, *options.windowHeight);
 
   Engine& e = Engine::Get();
-  if (window) window->AttachTo(e);
-  else HeadlessRenderBackend::Install();  // frames are built, and drawn only for a screenshot
+  if (window) {
+    window->AttachTo(e);
+    InstallWindowAlerts(window->window());
+  } else {
+    HeadlessRenderBackend::Install();  // frames are built, and drawn only for a screenshot
+  }
   RegisterContent();
   SceneManager::LoadScene("Boot");
   Hollyfen::Platform::Init();
@@ -94,6 +99,7 @@ int RunGame(const AppOptions& options) {
   e.Shutdown();
   PlayerPrefs::Close();
   sdk::DependencyCheck::Current().Join();
+  InstallWindowAlerts(nullptr);  // the window goes next
   window.reset();
   return shot ? 0 : 1;
 }
