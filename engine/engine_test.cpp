@@ -26,6 +26,32 @@ TEST_F(EngineTest, ClocksAdvanceByTheStepDelta) {
   EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
 }
 
+// The real-time clock keeps true time over a stall whose frame delta the loop has capped.
+TEST_F(EngineTest, RealtimeFollowsTheInstalledClockThroughACappedStall) {
+  Step(10, 0.1f);
+  double now = 500;
+  Engine::Get().SetRealtimeClock([&now] { return now; });
+  bool waited = false;
+  struct Self : Component {
+    static Routine Wait(bool* done) {
+      co_await WaitForSecondsRealtime{2};
+      *done = true;
+    }
+  };
+  GameObject::Create("W")->AddComponent<Self>()->StartRoutine(Self::Wait(&waited));
+  now += 0.1;
+  Step(1, 0.1f);
+  EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 1.1, 1e-6);  // carried on from the stepped value
+  now += 2.5;  // a stall, stepped as one capped frame
+  Step(1, 0.1f);
+  EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 3.6, 1e-6);
+  EXPECT_NEAR(Time::unscaledTimeAsDouble(), 1.2, 1e-6);
+  EXPECT_TRUE(waited);
+  now -= 1;  // a clock that steps back never takes the time back
+  Step(1, 0.1f);
+  EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 3.6, 1e-6);
+}
+
 class FixedCounter : public Component {
  public:
   void FixedUpdate() override { ++fixed; }

@@ -1,7 +1,8 @@
 #pragma once
 // Frame-stepped routines on C++20 coroutines. A routine is started on a component; its first step runs
 // inside the starting call and every later step once per frame, after the per-frame updates, when its wait
-// is over. Routines take their parameters by value: the frame outlives the caller's stack.
+// is over. The one exception: a routine awaiting a tween that ends in the tween phase goes on there (see
+// TweenAwaiter). Routines take their parameters by value: the frame outlives the caller's stack.
 
 #include <coroutine>
 #include <functional>
