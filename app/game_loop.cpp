@@ -16,6 +16,7 @@
 #include "engine/render/headless_render_backend.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
+#include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/platform.h"
 #include "platform/sound_settings_asset.h"
@@ -44,6 +45,7 @@ void RegisterContent() {
   engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
   Hollyfen::RegisterModuleContextTemplate();
   Hollyfen::RegisterSoundSettingsAsset();
+  Hollyfen::RegisterPoolSettingsAsset();
 }
 
 int RunGame(const AppOptions& options) {

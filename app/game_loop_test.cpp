@@ -9,6 +9,8 @@
 
 #include "engine/engine.h"
 #include "engine/player_prefs.h"
+#include "engine/resources.h"
+#include "platform/hf_pool.h"
 
 namespace app {
 namespace {
@@ -52,6 +54,16 @@ TEST(GameExecutable, ASecondRunSeesTheStoredProfile) {
   EXPECT_GE(second.todaySessions, 1);  // 2, unless the UTC day changed between the runs
   fs::remove_all(dir);
   fs::remove(dir.string() + ".log");
+}
+
+// The game's settings assets are there from start-up: the pool is the registered "HFPoolSetting".
+TEST(GameContent, ThePoolIsTheRegisteredSettingsAsset) {
+  engine::Engine::Reset();
+  RegisterContent();
+  Hollyfen::HFPool* settings = engine::Resources::Load<Hollyfen::HFPool>("HFPoolSetting");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(&Hollyfen::HFPool::Instance(), settings);
+  engine::Engine::Reset();
 }
 
 }  // namespace
