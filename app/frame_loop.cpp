@@ -22,8 +22,10 @@ void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const
     return;
   }
   // Real time: each frame steps by the time measured since the last one, at most 60 a second (vsync
-  // usually holds the window to the display's rate already).
+  // usually holds the window to the display's rate already). A frame's delta is capped after a stall;
+  // the real-time clock is not.
   using clock = std::chrono::steady_clock;
+  e.SetRealtimeClock([] { return std::chrono::duration<double>(clock::now().time_since_epoch()).count(); });
   const auto frame = std::chrono::microseconds(16667);
   auto last = clock::now();
   while (!e.quitRequested() && !stop) {

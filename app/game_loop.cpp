@@ -9,6 +9,7 @@
 
 #include "app/data_folders.h"
 #include "app/frame_loop.h"
+#include "app/window_alerts.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -18,6 +19,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/toolkit_camera.h"
 #include "engine/sdl/game_window.h"
+#include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/platform.h"
 #include "platform/sound_settings_asset.h"
@@ -75,6 +77,7 @@ void RegisterContent() {
   });
   Hollyfen::RegisterModuleContextTemplate();
   Hollyfen::RegisterSoundSettingsAsset();
+  Hollyfen::RegisterPoolSettingsAsset();
 }
 
 void SetUpScreen(int width, int height) {
@@ -124,8 +127,12 @@ int RunGame(const AppOptions& options) {
     sdk::Device::SetScreenSize(*options.windowWidth, *options.windowHeight);
 
   Engine& e = Engine::Get();
-  if (window) window->AttachTo(e);
-  else HeadlessRenderBackend::Install();  // frames are built, and drawn only for a screenshot
+  if (window) {
+    window->AttachTo(e);
+    InstallWindowAlerts(window->window());
+  } else {
+    HeadlessRenderBackend::Install();  // frames are built, and drawn only for a screenshot
+  }
   RegisterContent();
   SceneManager::LoadScene("Boot");
   Hollyfen::Platform::Init();
@@ -135,6 +142,7 @@ int RunGame(const AppOptions& options) {
   e.Shutdown();
   const bool saved = PlayerPrefs::Close();  // a loss is logged
   sdk::DependencyCheck::Current().Join();
+  InstallWindowAlerts(nullptr);  // the window goes next
   window.reset();
   return shot && saved ? 0 : 1;
 }

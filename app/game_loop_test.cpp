@@ -15,6 +15,8 @@
 #include "engine/render/toolkit_camera.h"
 #include "engine/sdl/game_window.h"
 #include "scene/orientation_observer.h"
+#include "engine/resources.h"
+#include "platform/hf_pool.h"
 
 namespace app {
 namespace {
@@ -96,6 +98,16 @@ TEST(GameExecutable, TurningTheWindowTurnsTheGame) {
   EXPECT_EQ(cam->nativeResolution(), engine::Vector2(640, 960));
   EXPECT_EQ(changes, (std::vector<int>{3, 1}));
   window.reset();
+  engine::Engine::Reset();
+}
+
+// The game's settings assets are there from start-up: the pool is the registered "HFPoolSetting".
+TEST(GameContent, ThePoolIsTheRegisteredSettingsAsset) {
+  engine::Engine::Reset();
+  RegisterContent();
+  Hollyfen::HFPool* settings = engine::Resources::Load<Hollyfen::HFPool>("HFPoolSetting");
+  ASSERT_NE(settings, nullptr);
+  EXPECT_EQ(&Hollyfen::HFPool::Instance(), settings);
   engine::Engine::Reset();
 }
 

@@ -88,7 +88,10 @@ void Engine::Step(float dt) {
   t.deltaTime = dt * t.timeScale;
   t.time += t.deltaTime;
   t.unscaledTime += dt;
-  t.realtimeSinceStartup += dt;
+  if (realtimeClock_)
+    t.realtimeSinceStartup = std::max(t.realtimeSinceStartup, realtimeClock_() - realtimeOrigin_);
+  else
+    t.realtimeSinceStartup += dt;
 
   RunHooks(FramePhase::Input);
   DrainMainThreadQueue();
@@ -121,6 +124,11 @@ void Engine::Step(float dt) {
   if (backend_) backend_->EndFrame();
   routines_.ResumeEndOfFrame();
   ProcessDestroys();
+}
+
+void Engine::SetRealtimeClock(std::function<double()> now) {
+  realtimeClock_ = std::move(now);
+  if (realtimeClock_) realtimeOrigin_ = realtimeClock_() - time_.realtimeSinceStartup;
 }
 
 void Engine::RunFrames(int frames, float dt) {

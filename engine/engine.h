@@ -50,12 +50,19 @@ class Engine {
   static void AddResetHook(std::function<void()> hook);
 
   // One frame: time, input, fixed steps, Start and Update, routines, tweens, LateUpdate, rendering and
-  // OnGUI, end of frame (end-of-frame routines, deferred destroys).
+  // OnGUI, end of frame (end-of-frame routines, deferred destroys). One exception to that order: a
+  // routine awaiting a tween that ends in the tween phase goes on right there, in the tween phase, so
+  // what it does next lands in the same frame as the tween's last value (before LateUpdate and drawing).
   void Step(float dt);
   void RunFrames(int frames, float dt);
 
   TimeState& time() { return time_; }
   RoutineScheduler& routines() { return routines_; }
+  // The clock realtimeSinceStartup follows, sampled once a frame: any monotonic count of seconds. Without
+  // one (the default, which stepped tests and fixed-delta runs use) it advances by each frame's unscaled
+  // delta; the real-time game loop installs the system's monotonic clock, so a long or clamped frame
+  // does not slow it down. Installing one carries on from the value reached.
+  void SetRealtimeClock(std::function<double()> now);
 
   // Any thread may post; the queue is drained once a frame on the main thread, actions outside the lock.
   void PostToMainThread(std::function<void()> action);
@@ -137,6 +144,8 @@ class Engine {
   EngineScene* TargetScene();
 
   TimeState time_;
+  std::function<double()> realtimeClock_;
+  double realtimeOrigin_ = 0;  // the clock's reading at realtimeSinceStartup 0
   RoutineScheduler routines_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> lists_[4];

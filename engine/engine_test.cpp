@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/date_time.h"
@@ -23,6 +24,32 @@ TEST_F(EngineTest, ClocksAdvanceByTheStepDelta) {
   EXPECT_NEAR(Time::unscaledTimeAsDouble(), 1.0, 1e-6);
   EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 1.0, 1e-6);
   EXPECT_FLOAT_EQ(Time::deltaTime(), 0.05f);
+}
+
+// The real-time clock keeps true time over a stall whose frame delta the loop has capped.
+TEST_F(EngineTest, RealtimeFollowsTheInstalledClockThroughACappedStall) {
+  Step(10, 0.1f);
+  double now = 500;
+  Engine::Get().SetRealtimeClock([&now] { return now; });
+  bool waited = false;
+  struct Self : Component {
+    static Routine Wait(bool* done) {
+      co_await WaitForSecondsRealtime{2};
+      *done = true;
+    }
+  };
+  GameObject::Create("W")->AddComponent<Self>()->StartRoutine(Self::Wait(&waited));
+  now += 0.1;
+  Step(1, 0.1f);
+  EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 1.1, 1e-6);  // carried on from the stepped value
+  now += 2.5;  // a stall, stepped as one capped frame
+  Step(1, 0.1f);
+  EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 3.6, 1e-6);
+  EXPECT_NEAR(Time::unscaledTimeAsDouble(), 1.2, 1e-6);
+  EXPECT_TRUE(waited);
+  now -= 1;  // a clock that steps back never takes the time back
+  Step(1, 0.1f);
+  EXPECT_NEAR(Time::realtimeSinceStartupAsDouble(), 3.6, 1e-6);
 }
 
 class FixedCounter : public Component {
@@ -53,6 +80,37 @@ TEST_F(EngineTest, MainThreadQueueRunsPostsFromAnyThreadOnTheMainThread) {
   Step();
   ASSERT_EQ(ran.size(), 400u);
   for (auto id : ran) EXPECT_EQ(id, std::this_thread::get_id());
+}
+
+Routine CoQuitMidFrame(int* after) {
+  co_await NextFrame{};
+  Engine::Get().Shutdown();
+  ++*after;  // runs on to its next wait, then ends with the world
+  co_await NextFrame{};
+  ++*after;
+}
+
+Routine CoTick(int* ticks) {
+  for (;;) {
+    ++*ticks;
+    co_await NextFrame{};
+  }
+}
+
+// The quitting routine comes first, so the routines after it in the frame's pass die while it runs.
+TEST_F(EngineTest, ShutdownFromInsideARoutineQuitsOnceAndEndsEveryRoutine) {
+  std::vector<std::string> log;
+  int after = 0, ticks = 0;
+  GameObject::Create("Quitter")->AddComponent<testing::Recorder>(&log)->StartRoutine(CoQuitMidFrame(&after));
+  for (const char* name : {"A", "B", "C"})
+    GameObject::Create(name)->AddComponent<testing::Recorder>(&log)->StartRoutine(CoTick(&ticks));
+  Step(3);
+  EXPECT_EQ(after, 1);
+  EXPECT_EQ(ticks, 3);  // only the first steps: the others died before their turn in frame 1
+  EXPECT_EQ(Engine::Get().routines().Count(), 0u);
+  EXPECT_EQ(Engine::Get().objectCount(), 0u);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "Quitter:OnApplicationQuit"), 1);
+  EXPECT_EQ(std::count(log.begin(), log.end(), "C:OnDestroy"), 1);
 }
 
 TEST_F(EngineTest, TemplatesAndAssetsByName) {

@@ -104,7 +104,8 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return CreateInternal(std::move(name), parent, false);
 }
 
-GameObject* GameObject::Instantiate(std::string_view templateName, GameObject* parent) {
+GameObject* GameObject::Build(std::string_view templateName, GameObject* parent, const Vector3* position,
+                              const Quaternion* rotation, bool asleep) {
   const Resources::TemplateBuilder* found = Resources::FindTemplate(templateName);
   if (!found) {
     Log::Error("Instantiate: no template named '" + std::string(templateName) + "'");
@@ -117,32 +118,26 @@ GameObject* GameObject::Instantiate(std::string_view templateName, GameObject* p
   Ref<GameObject> keep(root);
   Guard("template builder", [&] { builder(*root); });
   if (!keep) return nullptr;
+  if (asleep) root->activeSelf_ = false;  // still dormant: nothing has woken
   if (parent) root->SetParent(parent, false);
+  if (position) root->transform_.SetPosition(*position);
+  if (rotation) root->transform_.SetRotation(*rotation);
   if (!sceneBuilding) root->dormant_ = false;
   if (root->ShouldBeActive() && !root->activeInHierarchy_) root->PropagateActive(true);
   return keep.get();
 }
 
+GameObject* GameObject::Instantiate(std::string_view templateName, GameObject* parent) {
+  return Build(templateName, parent, nullptr, nullptr, false);
+}
+
 GameObject* GameObject::Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
                                     GameObject* parent) {
-  const Resources::TemplateBuilder* found = Resources::FindTemplate(templateName);
-  if (!found) {
-    Log::Error("Instantiate: no template named '" + std::string(templateName) + "'");
-    return nullptr;
-  }
-  Resources::TemplateBuilder builder = *found;
-  Engine& e = Engine::Get();
-  bool sceneBuilding = e.buildTarget_ != nullptr && parent == nullptr;
-  GameObject* root = CreateInternal(std::string(templateName), nullptr, true);
-  Ref<GameObject> keep(root);
-  Guard("template builder", [&] { builder(*root); });
-  if (!keep) return nullptr;
-  if (parent) root->SetParent(parent, false);
-  root->transform_.SetPosition(position);
-  root->transform_.SetRotation(rotation);
-  if (!sceneBuilding) root->dormant_ = false;
-  if (root->ShouldBeActive() && !root->activeInHierarchy_) root->PropagateActive(true);
-  return keep.get();
+  return Build(templateName, parent, &position, &rotation, false);
+}
+
+GameObject* GameObject::InstantiateInactive(std::string_view templateName, GameObject* parent) {
+  return Build(templateName, parent, nullptr, nullptr, true);
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

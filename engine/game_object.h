@@ -27,6 +27,8 @@ class GameObject final : public Object {
   static GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr);
   static GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
                                  GameObject* parent = nullptr);
+  // A copy that is made inactive, so nothing in it wakes until it is activated.
+  static GameObject* InstantiateInactive(std::string_view templateName, GameObject* parent = nullptr);
 
   // Lookups among loaded engine scenes. Find takes a name or an "a/b/c" path and sees active objects only.
   static GameObject* Find(std::string_view nameOrPath);
@@ -106,6 +108,8 @@ class GameObject final : public Object {
   friend class EngineScene;
   explicit GameObject(std::string name);
   static GameObject* CreateInternal(std::string name, GameObject* parent, bool dormant);
+  static GameObject* Build(std::string_view templateName, GameObject* parent, const Vector3* position,
+                           const Quaternion* rotation, bool asleep);
   bool ShouldBeActive() const;
 
   void AttachComponent(std::unique_ptr<Component> c, unsigned callbacks);

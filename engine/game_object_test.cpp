@@ -40,6 +40,13 @@ TEST_F(LifecycleTest, CallbackOrderForEveryWayAnObjectComesAndGoes) {
       {"instantiate wakes the whole tree after it is built, parents first",
        [](Log_&) { GameObject::Instantiate("Pair"); },
        {"Pair:Awake", "Pair:OnEnable", "Pair:Awake", "Pair:OnEnable", "Child:Awake", "Child:OnEnable"}},
+      {"instantiate inactive: nothing wakes until it is activated",
+       [](Log_& l) {
+         GameObject* pair = GameObject::InstantiateInactive("Pair");
+         l.push_back(pair->activeSelf() ? "active" : "inactive");
+         pair->SetActive(true);
+       },
+       {"inactive", "Pair:Awake", "Pair:OnEnable", "Pair:Awake", "Pair:OnEnable", "Child:Awake", "Child:OnEnable"}},
       {"deactivate and reactivate: no second Awake",
        [](Log_& l) {
          GameObject* a = GameObject::Create("A");

@@ -15,12 +15,16 @@ constexpr double kTimeEpsilon = 1e-6;
 
 }  // namespace
 
-void RoutineScheduler::Finish(RoutineState* s) {
-  s->done = true;
+void RoutineScheduler::Detach(RoutineState* s) {
   if (Component* owner = s->owner) {
     if (auto* list = owner->routineList()) std::erase(*list, s);
     s->owner = nullptr;
   }
+}
+
+void RoutineScheduler::Finish(RoutineState* s) {
+  s->done = true;
+  Detach(s);
   if (s->top) {
     Routine::Handle top = s->top;
     s->top = {};
@@ -174,6 +178,8 @@ void WaitWhile::await_suspend(Routine::Handle h) {
 RoutineScheduler::~RoutineScheduler() { Clear(); }
 
 void RoutineScheduler::Run(RoutineState* s) {
+  // The step may stop every routine (a shutdown) and drop the list's hold on this one.
+  std::shared_ptr<RoutineState> keep = s->shared_from_this();
   if (s->done || s->stopped || !s->leaf) {
     if (!s->done) RoutineScheduler::Finish(s);
     return;
@@ -209,6 +215,9 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
 void RoutineScheduler::Stop(RoutineState* s) {
   if (!s || s->done) return;
   s->stopped = true;
+  // A routine in the middle of its step is finished by Run once the step returns; by then its owner
+  // may be gone, so it lets go of the owner now.
+  Detach(s);
   if (!s->running) RoutineScheduler::Finish(s);
 }
 
@@ -219,8 +228,9 @@ void RoutineScheduler::Compact() {
 void RoutineScheduler::ResumeReady() {
   Compact();
   const TimeState& t = CurrentTime();
+  const unsigned clears = clears_;
   size_t n = list_.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n && clears == clears_; ++i) {
     RoutineState* s = list_[i].get();  // kept alive by the list until the next compaction
     if (s->done || s->running || s->wait.kind == WaitKind::EndOfFrame) continue;
     if (Ready(*s, t)) Run(s);
@@ -228,21 +238,19 @@ void RoutineScheduler::ResumeReady() {
 }
 
 void RoutineScheduler::ResumeEndOfFrame() {
+  const unsigned clears = clears_;
   size_t n = list_.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < n && clears == clears_; ++i) {
     RoutineState* s = list_[i].get();
     if (!s->done && !s->running && s->wait.kind == WaitKind::EndOfFrame) Run(s);
   }
 }
 
 void RoutineScheduler::Clear() {
+  ++clears_;
   auto all = std::move(list_);
   list_.clear();
-  for (auto& s : all)
-    if (!s->done) {
-      s->stopped = true;
-      RoutineScheduler::Finish(s.get());
-    }
+  for (auto& s : all) Stop(s.get());
 }
 
 size_t RoutineScheduler::Count() const {

@@ -1,7 +1,8 @@
 #pragma once
 // Frame-stepped routines on C++20 coroutines. A routine is started on a component; its first step runs
 // inside the starting call and every later step once per frame, after the per-frame updates, when its wait
-// is over. Routines take their parameters by value: the frame outlives the caller's stack.
+// is over. The one exception: a routine awaiting a tween that ends in the tween phase goes on there (see
+// TweenAwaiter). Routines take their parameters by value: the frame outlives the caller's stack.
 
 #include <coroutine>
 #include <functional>
@@ -87,11 +88,13 @@ struct Wait {
   std::weak_ptr<RoutineState> other;
 };
 
-struct RoutineState {
+// Owned by the scheduler's list (and a hand-stepped routine); a step in progress holds it too, so the
+// list may be emptied from inside a routine.
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
   Routine::Handle top;
   std::coroutine_handle<> leaf;
   Wait wait;
-  Component* owner = nullptr;
+  Component* owner = nullptr;  // cleared the moment the routine stops: the owner may be dying
   std::string name;
   bool done = false;
   bool stopped = false;
@@ -176,9 +179,12 @@ class RoutineScheduler {
   ~RoutineScheduler();
 
   RoutineHandle Start(Component* owner, Routine routine, std::string name);
+  // Detaches the routine from its owner at once; one in the middle of its step ends at its next wait,
+  // so an owner destroyed by its own routine is never touched again.
   void Stop(RoutineState* state);
   void ResumeReady();       // after the per-frame updates
   void ResumeEndOfFrame();  // at the end of the frame
+  // Stops every routine; safe from inside one (the pass in progress ends there).
   void Clear();
   size_t Count() const;
 
@@ -189,8 +195,9 @@ class RoutineScheduler {
 
  private:
   void Compact();
+  static void Detach(RoutineState* state);
   std::vector<std::shared_ptr<RoutineState>> list_;
-  size_t dead_ = 0;
+  unsigned clears_ = 0;  // a pass stops when the list it walks has been cleared under it
 };
 
 // A routine stepped by hand instead of by the frame loop: each Step resumes it once, whatever it waits for.

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/engine.h"
+#include "engine/time.h"
 #include "platform/debugger.h"
-#include "platform/task_manager.h"
 
 namespace Hollyfen {
 namespace {
@@ -15,11 +15,20 @@ struct Pending {
   AlertPresenter::Answer callback;
 };
 
+// A headless answer and the frame its alert was shown in.
+struct Due {
+  AlertPresenter::Answer answer;
+  int frame;
+};
+
 struct State {
   AlertPresenter::Show show;
   std::optional<Pending> current;
   std::deque<Pending> waiting;
   int generation = 0;  // answers for an alert no longer showing are ignored
+  std::vector<AlertPresenter::Alert> recorded;
+  std::vector<Due> due;
+  bool hooked = false;  // the current world's input phase answers `due`
 };
 
 State& S() {
@@ -38,10 +47,30 @@ void Answer(int generation, bool positive) {
   if (!s.current) ShowNext();
 }
 
+// Once a frame, before anything else runs: answers the alerts of earlier frames. An answer that shows
+// the next alert leaves it for the frame after, so an alert asked again on "no" cannot spin.
+void AnswerDue() {
+  State& s = S();
+  if (s.due.empty()) return;
+  const int frame = engine::Time::frameCount();
+  std::vector<Due> now;
+  std::erase_if(s.due, [&](Due& d) {
+    if (d.frame >= frame) return false;
+    now.push_back(std::move(d));
+    return true;
+  });
+  for (Due& d : now) d.answer(false);
+}
+
 void DefaultShow(const AlertPresenter::Alert& alert, AlertPresenter::Answer answer) {
   // Nobody can see it: say so and answer the way a dismissed dialog would.
   Debugger::LogWarning("SystemAlert (no presenter, answered no): " + alert.title + " : " + alert.message);
-  TaskManager::DoNextFrame([answer] { answer(false); }, 1);
+  State& s = S();
+  s.due.push_back({std::move(answer), engine::Time::frameCount()});
+  if (!s.hooked) {
+    s.hooked = true;
+    engine::Engine::Get().AddPhaseHook(engine::FramePhase::Input, AnswerDue);
+  }
 }
 
 void ShowNext() {
@@ -66,6 +95,7 @@ void AlertPresenter::Present(Alert alert, Answer callback) {
 }
 
 void AlertPresenter::ShowNow(const Alert& alert, Answer answer) {
+  S().recorded.push_back(alert);
   if (S().show)
     S().show(alert, std::move(answer));
   else
@@ -75,6 +105,7 @@ void AlertPresenter::ShowNow(const Alert& alert, Answer answer) {
 void AlertPresenter::SetShow(Show show) { S().show = std::move(show); }
 bool AlertPresenter::IsShowing() { return S().current.has_value(); }
 int AlertPresenter::Waiting() { return static_cast<int>(S().waiting.size()); }
+const std::vector<AlertPresenter::Alert>& AlertPresenter::Recorded() { return S().recorded; }
 
 void AlertPresenter::ResetForTests() {
   State& s = S();
@@ -82,6 +113,9 @@ void AlertPresenter::ResetForTests() {
   s.current.reset();
   s.waiting.clear();
   ++s.generation;
+  s.recorded.clear();
+  s.due.clear();
+  s.hooked = false;  // the hook went with the old world
 }
 
 }  // namespace Hollyfen

@@ -8,7 +8,6 @@
 #include "platform/native_interface.h"
 #include "platform/platform.h"
 #include "platform/task_manager.h"
-#include "platform/task_runner.h"
 #include "sdk/app_control.h"
 #include "sdk/device.h"
 
@@ -38,7 +37,6 @@ bool Answer(Callback& slot, Args&&... args) {
 
 AndroidExt::AndroidExt() {
   current = this;
-  TaskRunner::Instance();  // the queue must exist before the plug-in can call back
   listener_.onAlertButtonClicked = [](const std::string& t) { OnMain([t](AndroidExt& a) { a.alertButtonClickedEvent(t); }); };
   listener_.onAlertButtonCanceled = [] { OnMain([](AndroidExt& a) { a.alertButtonCanceledEvent(); }); };
   listener_.onShareClosed = [](bool c) { OnMain([c](AndroidExt& a) { a.shareClosedEvent(c); }); };

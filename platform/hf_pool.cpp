@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "engine/engine.h"
-#include "engine/engine_scene.h"
 #include "engine/log.h"
 #include "engine/resources.h"
 #include "engine/time.h"
@@ -40,16 +39,12 @@ std::string JoinPath(const std::string& folder, std::string_view name) {
   return folder.empty() ? std::string(name) : folder + "/" + std::string(name);
 }
 
-int ActiveSceneHandle() { return engine::SceneManager::GetActiveScene()->handle(); }
-
-// Builds a throw-away copy under an inactive shelf, so nothing in it wakes, to see whether the
-// template's root carries a recycler.
+// Builds a throw-away inactive copy, so nothing in it wakes, to see whether the template's root
+// carries a recycler.
 bool TemplateHasRecycler(std::string_view templateName) {
-  GameObject* shelf = GameObject::Create("HFPool.Probe");
-  shelf->SetActive(false);
-  GameObject* copy = GameObject::Instantiate(templateName, shelf);
+  GameObject* copy = GameObject::InstantiateInactive(templateName);
   bool has = copy && copy->GetComponent<HFRecycler>() != nullptr;
-  engine::Object::DestroyImmediate(shelf);
+  if (copy) engine::Object::DestroyImmediate(copy);
   return has;
 }
 
@@ -75,7 +70,6 @@ HFPool& HFPool::Instance() {
     }
   }
   HFPool& pool = *instance;
-  if (pool.initialized_ && pool.sceneHandle_ != ActiveSceneHandle()) pool.ClearPools();
   if (!pool.initialized_) pool.Initialize();
   else if (pool.recyclingTried_ != engine::Time::frameCount() && !pool.recycling_.IsRunning()) pool.StartRecycling();
   return pool;
@@ -84,7 +78,6 @@ HFPool& HFPool::Instance() {
 void HFPool::Initialize() {
   if (initialized_) return;
   initialized_ = true;  // set first: a template builder that reaches the pool must not start it twice
-  sceneHandle_ = ActiveSceneHandle();
   for (const std::string& name : templates) {
     if (!engine::Resources::HasTemplate(name)) continue;  // an empty slot
     if (!Debugger::Assert(TemplateHasRecycler(name), name + " has not 'HFRecycler'")) continue;
@@ -107,10 +100,6 @@ engine::Routine HFPool::CoRecycle() {
 }
 
 void HFPool::PrepareReturned() {
-  if (initialized_ && sceneHandle_ != ActiveSceneHandle()) {
-    ClearPools();
-    return;
-  }
   const int frame = engine::Time::frameCount();
   // Entries are in the order given back, so the first one from this frame ends the pass.
   while (queueHead_ < prepareQueue_.size() && prepareQueue_[queueHead_].frame < frame) {
@@ -143,7 +132,7 @@ HFPool::Pool* HFPool::FindPool(std::string_view itemName) {
   return lastPool_;
 }
 
-void HFPool::CheckMold(std::string_view itemName) {
+void HFPool::CheckMold(std::string_view itemName, GameObject* parent) {
   if (FindPool(itemName)) return;
   std::string key = LowerCase(itemName);
   std::string path = JoinPath(templatePath, key);
@@ -151,8 +140,17 @@ void HFPool::CheckMold(std::string_view itemName) {
     Debugger::Assert(false, JoinPath(templatePath, itemName) + " is not located");
     return;
   }
-  if (!Debugger::Assert(TemplateHasRecycler(path), path + " has not 'HFRecycler'")) return;
-  Register(std::move(key), std::move(path));
+  GameObject* mold = GameObject::InstantiateInactive(path, parent);
+  if (!mold) return;
+  if (!Debugger::Assert(mold->GetComponent<HFRecycler>() != nullptr, path + " has not 'HFRecycler'")) {
+    engine::Object::DestroyImmediate(mold);
+    return;
+  }
+  mold->SetName(key);
+  Register(key, std::move(path));
+  Pool& pool = pools_.find(key)->second;
+  pool.asleep = true;
+  pool.mold = mold;
 }
 
 const std::string* HFPool::GetMold(std::string_view itemName) {
@@ -174,7 +172,8 @@ HFRecycler* HFPool::MakeCopy(std::string_view itemName, std::string objectName, 
   auto it = pools_.find(itemName);
   if (it == pools_.end()) return nullptr;
   std::string moldTemplate = it->second.moldTemplate;  // waking components may change the pool
-  GameObject* go = GameObject::Instantiate(moldTemplate, parent);
+  GameObject* go = it->second.asleep ? GameObject::InstantiateInactive(moldTemplate, parent)
+                                     : GameObject::Instantiate(moldTemplate, parent);
   if (!go) return nullptr;
   HFRecycler* recycler = go->GetComponent<HFRecycler>();
   if (!recycler) {
@@ -200,7 +199,7 @@ void HFPool::Compact(Pool& pool) {
 }
 
 GameObject* HFPool::Take(std::string_view itemName, GameObject* parent) {
-  CheckMold(itemName);
+  CheckMold(itemName, parent);
   Pool* listed = FindPool(itemName);
   if (!listed) {
     Debugger::Assert(false, "Can't find item - " + std::string(itemName));
@@ -289,12 +288,14 @@ size_t HFPool::PoolSize(std::string_view itemName) const {
 
 void HFPool::ClearPools() {
   std::vector<engine::Ref<GameObject>> doomed;
-  for (auto& [key, pool] : pools_)
+  for (auto& [key, pool] : pools_) {
     for (auto& r : pool.items)
       if (r) {
         r->pool_ = nullptr;
         doomed.emplace_back(r->gameObject());
       }
+    if (pool.mold) doomed.push_back(pool.mold);
+  }
   pools_.clear();
   lastPool_ = nullptr;
   prepareQueue_.clear();

@@ -1,10 +1,12 @@
 #pragma once
-// The object pool: for each template name (matched without regard to case) the template it copies and
-// every object made from it. A returned object is put away at once and handed out again only from the
-// next frame on, whatever order the frame's routines run in (each return carries its frame number);
-// a change of the active engine scene empties the pool.
+// The object pool: for each template name (matched without regard to case) its mold and every object
+// made from it. A returned object is put away at once and handed out again only from the next frame on,
+// whatever order the frame's routines run in (each return carries its frame number). The pool lives for
+// the whole run; the scene manager empties it (Clear) when it changes the engine scene.
 // The pool is the settings asset "HFPoolSetting" when one is registered, else an empty pool that finds
-// every template under `templatePath`.
+// every template under `templatePath`. A template listed in the settings is its own mold, copied as it
+// is authored; one found under `templatePath` gets an inactive copy as its mold, so its copies sleep
+// until they are taken.
 
 #include <cstdint>
 #include <map>
@@ -24,6 +26,8 @@ namespace detail {
 // search starts there; giving an object back moves it down to that object.
 struct PoolList {
   std::string moldTemplate;                    // the template copies are made from
+  bool asleep = false;                         // copies are made inactive, as copies of an inactive mold
+  engine::Ref<engine::GameObject> mold;        // that inactive mold, when there is one
   std::vector<engine::Ref<HFRecycler>> items;  // destroyed ones stay as empty handles until compacted
   size_t firstFree = 0;
   size_t dead = 0;  // empty handles met by searches since the last compaction
@@ -70,8 +74,9 @@ class HFPool {
 
   // Behind the front.
   void Initialize();
-  // Registers the template templatePath + "/" + lower-case name unless the name is known.
-  void CheckMold(std::string_view itemName);
+  // Unless the name is known: makes an inactive copy of the template templatePath + "/" + lower-case
+  // name, named that name, under `parent` (keeping its local placement), and registers it as the mold.
+  void CheckMold(std::string_view itemName, engine::GameObject* parent = nullptr);
   // The template name behind the mold, registering templatePath + "/" + name when none is known.
   const std::string* GetMold(std::string_view itemName);
   // Forever, once a frame, on the framework's runner: makes the objects given back in earlier frames
@@ -111,7 +116,6 @@ class HFPool {
   std::vector<Returned> prepareQueue_;              // in the order given back
   size_t queueHead_ = 0;
   bool initialized_ = false;
-  int sceneHandle_ = 0;  // the active engine scene the pool was filled in
   engine::RoutineHandle recycling_;  // CoRecycle on the framework's runner
   int recyclingTried_ = -1;          // frame of the last start, so a refused start is not retried per call
   std::string lastName_;

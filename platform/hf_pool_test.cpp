@@ -45,7 +45,7 @@ std::vector<std::string> Names(const std::vector<GameObject*>& objects) {
 }
 
 // Templates: "Bubble" and "Marker" from the settings list, "Pooled/level" only under the template
-// folder, and two without a recycler.
+// folder, and two without a recycler. Bubbles and levels carry a Tag, which counts its wakes.
 class PoolTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
@@ -61,7 +61,10 @@ class PoolTest : public engine::testing::EngineTest {
       root.AddComponent<Tag>();
     });
     Resources::RegisterTemplate("Marker", pooled);
-    Resources::RegisterTemplate("Pooled/level", pooled);
+    Resources::RegisterTemplate("Pooled/level", [pooled](GameObject& root) {
+      pooled(root);
+      root.AddComponent<Tag>();
+    });
     Resources::RegisterTemplate("NoRecycler", [](GameObject&) {});
     Resources::RegisterTemplate("Pooled/norecycler", [](GameObject&) {});
     Resources::RegisterAsset<HFPool>(std::string(HFPool::poolSettingsAssetName), [] {
@@ -176,7 +179,7 @@ TEST_F(PoolTest, WarmUpFillsUpToTheCountWithIndexedNamesAndCopiesAvailableAtOnce
   std::vector<GameObject*> all;
   std::set<int> ids;
   engine::Engine::Get().ForEachObject([&](GameObject* go) {
-    if (go->GetComponent<HFRecycler>()) {
+    if (go->GetComponent<HFRecycler>() && go->name() != "level") {  // not the mold
       all.push_back(go);
       ids.insert(go->GetInstanceID());
     }
@@ -244,21 +247,51 @@ TEST_F(PoolTest, ClearDestroysEverythingAndTheSettingsTemplatesAreFoundAgain) {
   EXPECT_TRUE(AssertLines(logs).empty());
 }
 
-TEST_F(PoolTest, AChangeOfEngineSceneEmptiesThePool) {
+// The pool lives for the whole run: only Clear (which the scene manager calls on its change of engine
+// scene) empties it. A scene unloaded under it takes its own objects along, and the pool makes new ones.
+TEST_F(PoolTest, ChangingTheActiveSceneLeavesThePoolAndAnUnloadedSceneTakesOnlyItsOwnObjects) {
+  engine::SceneManager::Register("Side", [] {});
   engine::SceneManager::Register("Next", [] {});
   GameObject* keeper = GameObject::Create("keeper");
   keeper->DontDestroyOnLoad();
   Ref<GameObject> inScene = HFPool::GetItem("Bubble");
-  Ref<GameObject> kept = HFPool::GetItem("Bubble", keeper);  // survives the unload by itself
-  engine::SceneManager::LoadScene("Next");
-  EXPECT_FALSE(inScene);
+  Ref<GameObject> kept = HFPool::GetItem("Bubble", keeper);
+  engine::SceneManager::SetActiveScene(engine::SceneManager::LoadScene("Side", engine::LoadSceneMode::Additive));
   Step();
-  EXPECT_FALSE(kept);
-  EXPECT_TRUE(HFPool::GetUsingItems().empty());
+  EXPECT_TRUE(inScene);
+  EXPECT_EQ(HFPool::GetUsingItems(), (std::vector<GameObject*>{inScene.get(), kept.get()}));
+
+  engine::SceneManager::LoadScene("Next");
+  Step();
+  EXPECT_FALSE(inScene);
+  EXPECT_TRUE(kept);
+  EXPECT_EQ(HFPool::GetUsingItems(), std::vector<GameObject*>{kept.get()});
   GameObject* fresh = HFPool::GetItem("Bubble");
   ASSERT_NE(fresh, nullptr);
   EXPECT_EQ(fresh->scene()->name(), "Next");
-  EXPECT_EQ(HFPool::Instance().PoolSize("Bubble"), 1u);
+  EXPECT_EQ(HFPool::Instance().PoolSize("Bubble"), 2u);
+}
+
+// A template found under the folder gets an inactive copy as its mold, named in lower case under the
+// first caller's parent; its copies sleep until taken. A listed template is copied as authored.
+TEST_F(PoolTest, CopiesOfAFolderTemplateSleepUntilTakenAndListedOnesAreCopiedAsAuthored) {
+  GameObject* board = GameObject::Create("board");
+  HFPool::WarmUpItem("Level", 3);
+  EXPECT_EQ(Tag::awoken, 0);
+  GameObject* level = HFPool::GetItem("Level", board);
+  EXPECT_EQ(Tag::awoken, 1);
+  EXPECT_EQ(level->name(), "Level_0");
+  GameObject* mold = GameObject::FindIncludingInactive("level");
+  ASSERT_NE(mold, nullptr);
+  EXPECT_FALSE(mold->activeSelf());
+  EXPECT_EQ(mold->parent(), nullptr);  // the warm-up came first, with no parent
+  EXPECT_EQ(HFPool::Instance().PoolSize("level"), 3u);  // the mold is not one of them
+
+  HFPool::WarmUpItem("Bubble", 2);
+  EXPECT_EQ(Tag::awoken, 3);  // each woke as it was made, then was put away
+  EXPECT_EQ(GameObject::FindIncludingInactive("bubble"), nullptr);
+  HFPool::Clear();
+  EXPECT_EQ(GameObject::FindIncludingInactive("level"), nullptr);  // the mold goes with the pool
 }
 
 TEST_F(PoolTest, FailedPreconditionsAssertAndYieldNothing) {

@@ -17,6 +17,7 @@
 #include "engine/math/vector3.h"
 #include "platform/byte_grid.h"
 #include "platform/point.h"
+#include "sdk/device.h"
 
 namespace engine {
 class Camera;
@@ -31,15 +32,11 @@ class HFTool {
  public:
   // --- Screen measures ---
   // What an Android window manager reports of the display.
-  struct DisplayMetricsInfo {
-    int widthPixels = 0;
-    int heightPixels = 0;
-    float xdpi = 0;
-    float ydpi = 0;
-  };
-  // The device's display metrics on Android, none elsewhere; read once and kept for the run.
+  using DisplayMetricsInfo = sdk::DisplayMetrics;
+  // The device's display metrics on Android (the native bridge's), none elsewhere; read once and kept
+  // for the run.
   static std::optional<DisplayMetricsInfo> DisplayMetrics();
-  // Where DisplayMetrics comes from: the native bridge fills it at start-up on Android.
+  // Tests put another source in place of the bridge.
   static void SetDisplayMetricsSource(std::function<std::optional<DisplayMetricsInfo>()> source);
   // The engine's dots per inch (160 when it does not know); on Android the display's vertical density.
   static float GetScreenDPI();
@@ -64,10 +61,10 @@ class HFTool {
   static int MS_Rand(int& seed);
   // Calls action with every index of [beginIndex, endIndex] once, in random order, until it answers false.
   static void ExecuteForEachRandomIndex(int beginIndex, int endIndex, const std::function<bool(int)>& action);
-  // A number in [0, max) that stays the same on this device: the ASCII byte sum of the advertising id
-  // mod max (max 0 answers the sum).
+  // A number in [0, max) that stays the same on this device: the ASCII byte sum of the profile's
+  // advertising id (Profile::ADID) mod max (max 0 answers the sum).
   static int GetUniqueIndex(int max);
-  // Where GetUniqueIndex reads the advertising id; the profile fills it at start-up.
+  // Tests put another advertising id in place of the profile's.
   static void SetAdvertisingIdSource(std::function<std::string()> source);
 
   // --- Textures ---

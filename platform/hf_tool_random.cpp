@@ -5,6 +5,7 @@
 #include "platform/debugger.h"
 #include "platform/hf_tool.h"
 #include "platform/hf_tool_state.h"
+#include "platform/profile.h"
 
 namespace Hollyfen {
 namespace {
@@ -57,7 +58,7 @@ void HFTool::ExecuteForEachRandomIndex(int beginIndex, int endIndex, const std::
 
 int HFTool::GetUniqueIndex(int max) {
   HFToolState& st = HFToolState::Get();
-  const std::string adid = st.adidSource ? st.adidSource() : std::string();
+  const std::string adid = st.adidSource ? st.adidSource() : Profile::ADID();
   // ASCII bytes; every character outside ASCII counts as "?" (63), once per code point.
   int64_t sum = 0;
   for (unsigned char c : adid) {

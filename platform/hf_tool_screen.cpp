@@ -7,6 +7,7 @@
 #include "platform/debugger.h"
 #include "platform/hf_tool.h"
 #include "platform/hf_tool_state.h"
+#include "platform/native_interface.h"
 
 namespace Hollyfen {
 namespace {
@@ -34,7 +35,10 @@ std::optional<HFTool::DisplayMetricsInfo> HFTool::DisplayMetrics() {
   HFToolState& st = HFToolState::Get();
   if (!st.displayMetricsRead) {
     st.displayMetricsRead = true;
-    if (st.displayMetricsSource) st.displayMetrics = st.displayMetricsSource();
+    if (st.displayMetricsSource)
+      st.displayMetrics = st.displayMetricsSource();
+    else if (NativeInterface::IsAndroid())
+      st.displayMetrics = NativeInterface::DisplayMetrics();
   }
   return st.displayMetrics;
 }

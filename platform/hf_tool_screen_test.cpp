@@ -10,7 +10,10 @@
 #include "engine/render/toolkit_camera.h"
 #include "engine/test_support.h"
 #include "engine/ui/canvas_scaler.h"
+#include "platform/android_ext.h"
 #include "platform/hf_tool.h"
+#include "platform/native_interface.h"
+#include "sdk/device.h"
 
 namespace Hollyfen {
 namespace {
@@ -32,6 +35,7 @@ class HFToolScreenTest : public engine::testing::EngineTest {
   }
 };
 
+// On the phone the bridge's display metrics answer; the device reports them here.
 TEST_F(HFToolScreenTest, DpiFallsBackTo160AndAndroidAnswersItsVerticalDensity) {
   struct Row {
     float engineDpi;
@@ -48,8 +52,8 @@ TEST_F(HFToolScreenTest, DpiFallsBackTo160AndAndroidAnswersItsVerticalDensity) {
   for (const Row& row : rows) {
     engine::Engine::Reset();
     Screen::SetDpi(row.engineDpi);
-    if (row.androidYdpi)
-      HFTool::SetDisplayMetricsSource([y = *row.androidYdpi] { return HFTool::DisplayMetricsInfo{1080, 1920, 400, y}; });
+    sdk::Device::SetMetrics(sdk::DisplayMetrics{1080, 1920, 400, row.androidYdpi.value_or(555)});
+    if (row.androidYdpi) NativeInterface::SetImplementation(std::make_unique<AndroidExt>());
     LogCapture logs;
     EXPECT_EQ(HFTool::GetScreenDPI(), row.expected) << row.engineDpi;
     EXPECT_EQ(logs.Messages(LogType::Log),

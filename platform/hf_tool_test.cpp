@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/log.h"
+#include "engine/player_prefs.h"
 #include "engine/random.h"
 #include "engine/test_support.h"
 
@@ -129,6 +130,10 @@ TEST_F(HFToolTest, UniqueIndexIsTheAsciiByteSumOfTheAdvertisingId) {
     HFTool::SetAdvertisingIdSource([id = row.adid] { return id; });
     EXPECT_EQ(HFTool::GetUniqueIndex(row.max), row.expected) << row.adid << " % " << row.max;
   }
+  // Left alone it reads the profile's advertising id, kept in the store on this device.
+  engine::Engine::Reset();
+  engine::PlayerPrefs::SetString("DeviceUniqueId", "abc");
+  EXPECT_EQ(HFTool::GetUniqueIndex(10), 4);
 }
 
 TEST_F(HFToolTest, PackedColoursAreAlphaRedGreenBlue) {

@@ -20,6 +20,7 @@
 #include "platform/platform_test_fixture.h"
 #include "platform/profile.h"
 #include "platform/share.h"
+#include "platform/task_runner.h"
 #include "sdk/app_control.h"
 
 namespace Hollyfen {
@@ -196,18 +197,25 @@ TEST_F(NativeInterfaceTest, ThePublisherIdComesFromTheBundleId) {
 }
 
 // Alerts always answer: off the phone through the presenter, or with "no" on the next frame when
-// nobody can show them; a second alert waits for the first.
+// nobody can show them, with the runner or without it; a second alert waits for the first, and each
+// one shown is recorded.
 TEST_F(NativeInterfaceTest, AlertsWithoutAPresenterAnswerNoOnTheNextFrame) {
-  LogCapture logs;
-  std::vector<std::string> got;
-  Platform::SystemAlert("Quit?", "Really", "Yes", "No", [&](bool yes) { got.push_back("platform " + B(yes)); });
-  NativeInterface::SystemAlert("Sure?", "m", "Yes", "No", [&](bool yes) { got.push_back("bridge " + B(yes)); });
-  EXPECT_TRUE(got.empty());
-  Step();
-  EXPECT_EQ(got, std::vector<std::string>{"platform false"});
-  Step();
-  EXPECT_EQ(got, (std::vector<std::string>{"platform false", "bridge false"}));
-  EXPECT_EQ(logs.Count(LogType::Warning), 2);
+  for (bool runner : {true, false}) {
+    engine::Engine::Reset();
+    if (!runner) TaskRunner::Instance().runner()->SetEnabled(false);
+    LogCapture logs;
+    std::vector<std::string> got;
+    Platform::SystemAlert("Quit?", "Really", "Yes", "No", [&](bool yes) { got.push_back("platform " + B(yes)); });
+    NativeInterface::SystemAlert("Sure?", "m", "Yes", "", [&](bool yes) { got.push_back("bridge " + B(yes)); });
+    EXPECT_TRUE(got.empty());
+    Step();
+    EXPECT_EQ(got, std::vector<std::string>{"platform false"});
+    Step();
+    EXPECT_EQ(got, (std::vector<std::string>{"platform false", "bridge false"})) << runner;
+    EXPECT_EQ(logs.Count(LogType::Warning), 2);
+    EXPECT_EQ(AlertPresenter::Recorded(), (std::vector<AlertPresenter::Alert>{{"Quit?", "Really", "Yes", "No"},
+                                                                              {"Sure?", "m", "Yes", ""}}));
+  }
 }
 
 TEST_F(NativeInterfaceTest, AlertsAreShownOneAtATimeAndEachAnswersOnce) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "engine/time.h"
@@ -20,6 +21,12 @@ namespace {
 PlatformContext::TouchSource& Touches() {
   static PlatformContext::TouchSource source;
   return source;
+}
+
+std::optional<PlatformContext::Touch> FirstEngineTouch() {
+  if (engine::Input::touchCount() == 0) return std::nullopt;
+  const engine::Touch t = engine::Input::GetTouch(0);
+  return PlatformContext::Touch{engine::TouchPhaseName(t.phase), t.position.x, t.position.y};
 }
 
 std::string Now() { return engine::WallClock::UtcNow().ToString(PlatformContext::kDateForm); }
@@ -86,9 +93,9 @@ void PlatformContext::OnApplicationQuit() {
 engine::Routine PlatformContext::CoEchoInput() {
   echoRunning_ = true;
   for (;;) {
-    if (const TouchSource& source = Touches())
-      if (std::optional<Touch> t = source())
-        Debugger::Log("EI] " + t->phase + " (" + InvariantText::Float(t->x) + "," + InvariantText::Float(t->y) + ")");
+    const TouchSource& source = Touches();
+    if (std::optional<Touch> t = source ? source() : FirstEngineTouch())
+      Debugger::Log("EI] " + t->phase + " (" + InvariantText::Float(t->x) + "," + InvariantText::Float(t->y) + ")");
     co_await engine::NextFrame{};
   }
 }

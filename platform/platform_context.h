@@ -39,7 +39,7 @@ class PlatformContext : public engine::Component {
   void OnApplicationQuit() override;
 
   // The first touch as the input echo reports it: the phase's name ("Began", "Moved", ...) and its
-  // position in screen pixels. The input layer installs the source; without one nothing is echoed.
+  // position in screen pixels. The engine's input is the source unless a test installs another.
   struct Touch {
     std::string phase;
     float x = 0;

@@ -5,6 +5,7 @@
 
 #include <thread>
 
+#include "engine/input/input.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
 #include "engine/resources.h"
@@ -184,17 +185,21 @@ TEST_F(PlatformInitTest, TheInputEchoRunsOnlyWithItsFlag) {
     Step(2);
     EXPECT_FALSE(logs.Contains("EI] "));
   }
+  // With the flag, the player's real touches are echoed, one line a frame while a finger is down.
   NextRun(false);
   Boot();
-  PlatformContext::SetTouchSource([] { return std::optional<PlatformContext::Touch>({"Began", 12.5f, 300}); });
   PlayerPrefs::SetInt("Profile.userLv", Profile::DEFAULT_USER_LV | Profile::ECHO_INPUT | Profile::LOG_LOCAL);
   LogCapture logs;
   Platform::Init();
-  Step(1);
+  engine::Input::PushTouch(0, engine::TouchPhase::Began, {12.5f, 300});
+  Step(2);
+  engine::Input::PushTouch(0, engine::TouchPhase::Ended, {20, 310});
+  Step(2);
   std::vector<std::string> echo;
   for (const auto& m : logs.Messages(LogType::Log))
     if (m == "IsEchoInput" || m.rfind("EI] ", 0) == 0) echo.push_back(m);
-  EXPECT_EQ(echo, (std::vector<std::string>{"IsEchoInput", "EI] Began (12.5,300)", "EI] Began (12.5,300)"}));
+  EXPECT_EQ(echo, (std::vector<std::string>{"IsEchoInput", "EI] Began (12.5,300)", "EI] Stationary (12.5,300)",
+                                            "EI] Ended (20,310)"}));
 }
 
 // First run is decided once per installation: a killed first run does not make the next one a first

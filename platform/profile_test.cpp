@@ -11,6 +11,7 @@
 #include "platform/debugger.h"
 #include "platform/native_interface.h"
 #include "platform/platform_test_fixture.h"
+#include "platform/standin/vantlog_helper.h"
 
 namespace Hollyfen {
 namespace {
@@ -120,16 +121,21 @@ TEST_F(ProfileTest, SessionCountersStartAgainOnANewUtcDay) {
   EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
 }
 
+// The analytics logger times the session from when it wakes; two seconds of game time pass.
 TEST_F(ProfileTest, TheDailyTimeAddsTheSessionOnEveryReadUntilTheDayChanges) {
   PlayerPrefs::SetString("DailySessionDate", "2024-03-05");
   PlayerPrefs::SetFloat("DailySessionTime", 100);
-  // No analytics session is running here, so the session adds 0.
-  EXPECT_EQ(Profile::DailySessionTime(), 100.0f);
+  engine::GameObject::Create("Analytics")->AddComponent<VantlogHelper>();
+  Step(8, 0.25f);
+  ASSERT_EQ(Profile::ElapseTime(), 2.0f);
+  EXPECT_EQ(Profile::DailySessionTime(), 102.0f);
+  EXPECT_EQ(Profile::DailySessionTime(), 104.0f);  // the same session once more
+  EXPECT_EQ(PlayerPrefs::GetFloat("DailySessionTime"), 104.0f);
   WallClock::Advance(engine::TimeSpan::FromDays(1));
-  EXPECT_EQ(Profile::DailySessionTime(), 0.0f);
+  EXPECT_EQ(Profile::DailySessionTime(), 2.0f);  // a new day starts from this session alone
   EXPECT_EQ(PlayerPrefs::GetString("DailySessionDate"), "2024-03-06");
   PlayerPrefs::SetFloat("AccumSessionTime", 12.5f);
-  EXPECT_EQ(Profile::AccumSessionTime(), 12.5f);
+  EXPECT_EQ(Profile::AccumSessionTime(), 14.5f);
   EXPECT_EQ(Profile::LastStageName(), "initial");
 }
 

@@ -1,5 +1,6 @@
 #include "platform/runner_task.h"
 
+#include "engine/engine.h"
 #include "engine/time.h"
 #include "platform/debugger.h"
 
@@ -9,24 +10,6 @@ void RunnerTask::Awake() {
   enumerators_.clear();
   incoming_.clear();
   paused_ = false;
-}
-
-void RunnerTask::Update() {
-  // Actions queued by an action run in the same drain.
-  for (;;) {
-    std::function<void()> act;
-    {
-      std::lock_guard lock(queueMutex_);
-      if (executeOnMainThreadQueue_.empty()) return;
-      act = std::move(executeOnMainThreadQueue_.front());
-      executeOnMainThreadQueue_.pop_front();
-    }
-    if (!act) {
-      Debugger::LogWarning("RunnerTask: the main-thread queue held a null action");
-      continue;
-    }
-    act();
-  }
 }
 
 bool RunnerTask::WaitIsOver(const engine::ManualRoutine& r) {
@@ -63,9 +46,11 @@ void RunnerTask::StartRoutineManaged(engine::Routine routine) {
   (stepping_ ? incoming_ : enumerators_).emplace_back(std::move(routine));
 }
 
-void RunnerTask::ExecuteOnMainThread(std::function<void()> act) {
-  std::lock_guard lock(queueMutex_);
-  executeOnMainThreadQueue_.push_back(std::move(act));
+void RunnerTask::ExecuteOnMainThread(std::function<void()> act) { PostToMainThread(std::move(act)); }
+
+void RunnerTask::PostToMainThread(std::function<void()> act) {
+  if (!act) act = [] { Debugger::LogWarning("RunnerTask: the main-thread queue held a null action"); };
+  engine::Engine::Get().PostToMainThread(std::move(act));
 }
 
 }  // namespace Hollyfen

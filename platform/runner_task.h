@@ -1,10 +1,8 @@
 #pragma once
-// The component on the runner object: steps managed routines once per fixed step (unless paused) and
-// drains the main-thread action queue once per frame.
+// The component on the runner object: steps managed routines once per fixed step (unless paused). Its
+// main-thread queue is the engine's own, so other threads can post whether or not the runner exists.
 
-#include <deque>
 #include <functional>
-#include <mutex>
 #include <vector>
 
 #include "engine/component.h"
@@ -15,13 +13,15 @@ namespace Hollyfen {
 class RunnerTask : public engine::Component {
  public:
   void Awake() override;
-  void Update() override;
   void FixedUpdate() override;
 
   // The routine is stepped by hand; a routine it awaits runs to its end before it goes on.
   void StartRoutineManaged(engine::Routine routine);
   // Safe from any thread; the action runs on the main thread in the next drain.
   void ExecuteOnMainThread(std::function<void()> act);
+  // The same without a runner: onto the engine's locked main-thread queue, drained once a frame, where
+  // actions queued by an action run in the same drain and a null one is skipped with a warning.
+  static void PostToMainThread(std::function<void()> act);
 
   bool paused() const { return paused_; }
   void SetPaused(bool paused) { paused_ = paused; }
@@ -33,8 +33,6 @@ class RunnerTask : public engine::Component {
   std::vector<engine::ManualRoutine> enumerators_;
   std::vector<engine::ManualRoutine> incoming_;
   bool stepping_ = false;
-  std::mutex queueMutex_;
-  std::deque<std::function<void()>> executeOnMainThreadQueue_;
   bool paused_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/task_manager.h"
 
 #include "platform/debugger.h"
+#include "platform/runner_task.h"
 #include "platform/task_runner.h"
 
 namespace Hollyfen {
@@ -33,8 +34,7 @@ engine::RoutineHandle TaskManager::DoSecondsAfter(std::function<void()> act, flo
   return StartRoutine(CoTimer(std::move(act), sec));
 }
 
-void TaskManager::ExecuteOnMainThread(std::function<void()> act) {
-  TaskRunner::Instance().ExecuteOnMainThread(std::move(act));
-}
+// Never through TaskRunner::Instance: that would build the runner object on the calling thread.
+void TaskManager::ExecuteOnMainThread(std::function<void()> act) { RunnerTask::PostToMainThread(std::move(act)); }
 
 }  // namespace Hollyfen

@@ -15,7 +15,7 @@ class TaskManager {
   static engine::RoutineHandle DoNextFrame(std::function<void()> act, int yieldCount);
   // Runs `act` in the first frame after `sec` seconds of scaled time; never in the calling frame.
   static engine::RoutineHandle DoSecondsAfter(std::function<void()> act, float sec);
-  // Hands `act` to the runner's main-thread queue; safe from any thread once the runner exists.
+  // Hands `act` to the main-thread queue; safe from any thread, whether or not the runner exists yet.
   static void ExecuteOnMainThread(std::function<void()> act);
 };
 

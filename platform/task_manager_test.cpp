@@ -189,6 +189,23 @@ TEST_F(TaskManagerTest, ActionsFromFourThreadsAllRunOnTheMainThread) {
   EXPECT_EQ(std::count(ran.begin(), ran.end(), std::this_thread::get_id()), 1000);
 }
 
+// The queue is the engine's: a worker may post before the runner exists, or while it is disabled,
+// and the runner is never built on the worker's thread.
+TEST_F(TaskManagerTest, AWorkerPostsBeforeTheRunnerExistsAndTheActionRunsOnTheMainThread) {
+  std::vector<std::thread::id> ran;
+  auto post = [&] {
+    std::thread worker([&] { TaskManager::ExecuteOnMainThread([&] { ran.push_back(std::this_thread::get_id()); }); });
+    worker.join();
+  };
+  post();
+  EXPECT_EQ(RunnerObjects(), 0);
+  Step();
+  TaskRunner::Instance().runner()->SetEnabled(false);
+  post();
+  Step();
+  EXPECT_EQ(ran, (std::vector<std::thread::id>{std::this_thread::get_id(), std::this_thread::get_id()}));
+}
+
 TEST_F(TaskManagerTest, TheDrainRunsChainedActionsAndSkipsANullOneWithAWarning) {
   LogCapture logs;
   std::vector<int> order;
