@@ -111,16 +111,7 @@ GameObject* GameObject::Instantiate(std::string_view templateName, GameObject* p
     return nullptr;
   }
   Resources::TemplateBuilder builder = *found;  // the builder may register more templates
-  Engine& e = Engine::Get();
-  bool sceneBuilding = e.buildTarget_ != nullptr && parent == nullptr;
-  GameObject* root = CreateInternal(std::string(templateName), nullptr, true);
-  Ref<GameObject> keep(root);
-  Guard("template builder", [&] { builder(*root); });
-  if (!keep) return nullptr;
-  if (parent) root->SetParent(parent, false);
-  if (!sceneBuilding) root->dormant_ = false;
-  if (root->ShouldBeActive() && !root->activeInHierarchy_) root->PropagateActive(true);
-  return keep.get();
+  return Build(builder, std::string(templateName), nullptr, parent);
 }
 
 GameObject* GameObject::Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
@@ -131,15 +122,33 @@ GameObject* GameObject::Instantiate(std::string_view templateName, Vector3 posit
     return nullptr;
   }
   Resources::TemplateBuilder builder = *found;
+  Placement at{position, rotation};
+  return Build(builder, std::string(templateName), &at, parent);
+}
+
+GameObject* GameObject::Instantiate(const Resources::TemplateBuilder& builder, std::string name, Vector3 position,
+                                    Quaternion rotation, GameObject* parent) {
+  if (!builder) {
+    Log::Error("Instantiate: empty builder for '" + name + "'");
+    return nullptr;
+  }
+  Placement at{position, rotation};
+  return Build(builder, std::move(name), &at, parent);
+}
+
+GameObject* GameObject::Build(const Resources::TemplateBuilder& builder, std::string name, const Placement* at,
+                              GameObject* parent) {
   Engine& e = Engine::Get();
   bool sceneBuilding = e.buildTarget_ != nullptr && parent == nullptr;
-  GameObject* root = CreateInternal(std::string(templateName), nullptr, true);
+  GameObject* root = CreateInternal(std::move(name), nullptr, true);
   Ref<GameObject> keep(root);
   Guard("template builder", [&] { builder(*root); });
   if (!keep) return nullptr;
   if (parent) root->SetParent(parent, false);
-  root->transform_.SetPosition(position);
-  root->transform_.SetRotation(rotation);
+  if (at) {
+    root->transform_.SetPosition(at->position);
+    root->transform_.SetRotation(at->rotation);
+  }
   if (!sceneBuilding) root->dormant_ = false;
   if (root->ShouldBeActive() && !root->activeInHierarchy_) root->PropagateActive(true);
   return keep.get();

@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/resources.h"
 #include "engine/transform.h"
 
 namespace engine {
@@ -27,6 +28,9 @@ class GameObject final : public Object {
   static GameObject* Instantiate(std::string_view templateName, GameObject* parent = nullptr);
   static GameObject* Instantiate(std::string_view templateName, Vector3 position, Quaternion rotation,
                                  GameObject* parent = nullptr);
+  // The same from a builder the caller holds (a template it looked up once), the copy named `name`.
+  static GameObject* Instantiate(const Resources::TemplateBuilder& builder, std::string name, Vector3 position,
+                                 Quaternion rotation, GameObject* parent = nullptr);
 
   // Lookups among loaded engine scenes. Find takes a name or an "a/b/c" path and sees active objects only.
   static GameObject* Find(std::string_view nameOrPath);
@@ -106,6 +110,12 @@ class GameObject final : public Object {
   friend class EngineScene;
   explicit GameObject(std::string name);
   static GameObject* CreateInternal(std::string name, GameObject* parent, bool dormant);
+  struct Placement {
+    Vector3 position;
+    Quaternion rotation;
+  };
+  static GameObject* Build(const Resources::TemplateBuilder& builder, std::string name, const Placement* at,
+                           GameObject* parent);
   bool ShouldBeActive() const;
 
   void AttachComponent(std::unique_ptr<Component> c, unsigned callbacks);
