@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/frame_loop.h"
+#include "app/game_input.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -18,6 +19,7 @@
 #include "platform/module_context_template.h"
 #include "platform/platform.h"
 #include "platform/sound_settings_asset.h"
+#include "scene/widget_templates.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
@@ -43,6 +45,7 @@ void RegisterContent() {
   engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
   Hollyfen::RegisterModuleContextTemplate();
   Hollyfen::RegisterSoundSettingsAsset();
+  RegisterWidgetTemplates();
 }
 
 int RunGame(const AppOptions& options) {
@@ -88,6 +91,7 @@ int RunGame(const AppOptions& options) {
   RegisterContent();
   SceneManager::LoadScene("Boot");
   Hollyfen::Platform::Init();
+  InstallGameInput();
 
   RunFrames(options, window.get(), stopSignal);
   bool shot = SaveScreenshotIfAsked(options);

@@ -22,8 +22,9 @@ void IOSSwitch::Awake() {
   slideId_ = std::string(kSlideTweenId) + ":" + std::to_string(GetInstanceID());
   engine::SpriteRenderer* knob = handler.get();
   if (!Hollyfen::Debugger::Assert(knob != nullptr, "IOSSwitch : handler is null")) return;
-  const float a = Scene::GetRenderBound(knob->gameObject()).size().x;
-  const float b = bgBack ? Scene::GetRenderBound(bgBack->gameObject()).size().x : 0;
+  // The renderers' own bounds: the parts below the switch may not be active yet when it wakes.
+  const float a = knob->bounds().size().x;
+  const float b = bgBack ? bgBack->bounds().size().x : 0;
   handlerPos = knob->transform().localPosition();
   handlerWidePosX = b - 2 * a - 2 * std::fabs(handlerOffsetX);
   handlerSmallPosX = b - a - handlerOffsetX;

@@ -24,7 +24,7 @@ namespace {
 
 constexpr int kDots = 8;
 constexpr float kDotRing = 0.0675f;  // radius of the dots, of the view's width
-constexpr float kDotScale = 0.06f;
+constexpr float kDotScale = 0.08f;
 constexpr float kPlaneZ = 2;         // behind the circle (0) and the text (1)
 
 // A unit quad, centred, in white: the material's colour tints it.
