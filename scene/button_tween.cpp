@@ -17,17 +17,10 @@ void ButtonTween::OnDisable() { Subscribe(false); }
 void ButtonTween::OnDestroy() { Subscribe(false); }
 
 void ButtonTween::Subscribe(bool on) {
-  if (engine::UIItem* item = subscribed_.get()) {
-    item->OnDown.Remove<&ButtonTween::ButtonDown>(this);
-    item->OnUp.Remove<&ButtonTween::ButtonUp>(this);
-    item->OnRelease.Remove<&ButtonTween::ButtonUp>(this);
-  }
-  subscribed_ = nullptr;
-  engine::UIItem* item = uiItem.get();
-  if (!on || !item) return;
+  engine::UIItem* item = engine::UIItem::Relisten(subscribed_, on ? uiItem.get() : nullptr, this);
+  if (!item) return;
   item->OnDown.Add<&ButtonTween::ButtonDown>(this);
   (useOnReleaseInsteadOfOnUp ? item->OnRelease : item->OnUp).Add<&ButtonTween::ButtonUp>(this);
-  subscribed_ = item;
 }
 
 void ButtonTween::CompleteRunning() {

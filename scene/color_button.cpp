@@ -24,16 +24,10 @@ void ColorButton::OnDisable() { Listen(false); }
 void ColorButton::OnDestroy() { Listen(false); }
 
 void ColorButton::Listen(bool on) {
-  if (engine::UIItem* item = listened_.get()) {
-    item->OnDownUIItem.Remove<&ColorButton::OnMsgButtonDown>(this);
-    item->OnUpUIItem.Remove<&ColorButton::OnMsgButtonUp>(this);
-  }
-  listened_ = nullptr;
-  engine::UIItem* item = button.get();
-  if (!on || !item) return;
+  engine::UIItem* item = engine::UIItem::Relisten(listened_, on ? button.get() : nullptr, this);
+  if (!item) return;
   item->OnDownUIItem.Add<&ColorButton::OnMsgButtonDown>(this);
   item->OnUpUIItem.Add<&ColorButton::OnMsgButtonUp>(this);
-  listened_ = item;
 }
 
 Color ColorButton::RandomPaletteColor() { return colors[engine::Random::Range(0, static_cast<int>(colors.size()))]; }

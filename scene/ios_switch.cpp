@@ -1,7 +1,9 @@
 #include "scene/ios_switch.h"
 
 #include <algorithm>
+#include <any>
 #include <cmath>
+#include <string>
 
 #include "engine/game_object.h"
 #include "engine/input/input.h"
@@ -64,17 +66,10 @@ void IOSSwitch::OnDisable() { Listen(false); }
 void IOSSwitch::OnDestroy() { Listen(false); }
 
 void IOSSwitch::Listen(bool on) {
-  if (engine::UIItem* item = listened_.get()) {
-    item->OnDown.Remove<&IOSSwitch::OnPress>(this);
-    item->OnUp.Remove<&IOSSwitch::OnRelease>(this);
-    item->OnRelease.Remove<&IOSSwitch::OnRelease>(this);
-  }
-  listened_ = nullptr;
-  engine::UIItem* item = uiItem.get();
-  if (!on || !item) return;
+  engine::UIItem* item = engine::UIItem::Relisten(listened_, on ? uiItem.get() : nullptr, this);
+  if (!item) return;
   item->OnDown.Add<&IOSSwitch::OnPress>(this);
   if (canButtonBeHeldDown) (useOnReleaseInsteadOfOnUp ? item->OnRelease : item->OnUp).Add<&IOSSwitch::OnRelease>(this);
-  listened_ = item;
 }
 
 engine::UIItem* IOSSwitch::HandlerItem() const { return handler ? handler->GetComponent<engine::UIItem>() : nullptr; }

@@ -14,6 +14,18 @@ void UIItem::OnDisable() {
   UIManager::Forget(this);
 }
 
+void UIItem::RemoveListener(const void* listener) {
+  for (MulticastEvent<>* e : {&OnDown, &OnUp, &OnClick, &OnRelease}) e->RemoveObject(listener);
+  for (MulticastEvent<UIItem*>* e : {&OnDownUIItem, &OnUpUIItem, &OnClickUIItem, &OnReleaseUIItem})
+    e->RemoveObject(listener);
+}
+
+UIItem* UIItem::Relisten(Ref<UIItem>& listened, UIItem* next, const void* listener) {
+  if (UIItem* old = listened.get()) old->RemoveListener(listener);
+  listened = next;
+  return next;
+}
+
 bool UIItem::Raise(MulticastEvent<>& plain, MulticastEvent<UIItem*>& withItem, const std::string& method) {
   Ref<UIItem> self(this);
   plain.Invoke();

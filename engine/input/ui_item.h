@@ -37,6 +37,12 @@ class UIItem : public Component {
   std::string SendMessageOnClickMethodName;
   std::string SendMessageOnReleaseMethodName;
 
+  // Removes every member function of `listener` from all the events.
+  void RemoveListener(const void* listener);
+  // For a component that listens to one item at a time: leaves the item in `listened` (if it is
+  // still there) and records `next` instead, which the caller then subscribes to. Returns `next`.
+  static UIItem* Relisten(Ref<UIItem>& listened, UIItem* next, const void* listener);
+
   // The finger is down on the item.
   bool IsPressed() const { return isPressed_; }
   // The current touch began on the item (it will get the release).
