@@ -9,6 +9,7 @@
 
 #include "app/data_folders.h"
 #include "app/frame_loop.h"
+#include "app/game_input.h"
 #include "app/window_alerts.h"
 #include "engine/application.h"
 #include "engine/engine.h"
@@ -24,6 +25,7 @@
 #include "platform/platform.h"
 #include "platform/sound_settings_asset.h"
 #include "scene/orientation_observer.h"
+#include "scene/widget_templates.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
@@ -78,6 +80,7 @@ void RegisterContent() {
   Hollyfen::RegisterModuleContextTemplate();
   Hollyfen::RegisterSoundSettingsAsset();
   Hollyfen::RegisterPoolSettingsAsset();
+  RegisterWidgetTemplates();
 }
 
 void SetUpScreen(int width, int height) {
@@ -136,6 +139,7 @@ int RunGame(const AppOptions& options) {
   RegisterContent();
   SceneManager::LoadScene("Boot");
   Hollyfen::Platform::Init();
+  InstallGameInput();
 
   RunFrames(options, window.get(), stopSignal);
   bool shot = SaveScreenshotIfAsked(options);

@@ -112,9 +112,14 @@ GameObject* GameObject::Build(std::string_view templateName, GameObject* parent,
     return nullptr;
   }
   Resources::TemplateBuilder builder = *found;  // the builder may register more templates
+  return BuildFrom(builder, std::string(templateName), parent, position, rotation, asleep);
+}
+
+GameObject* GameObject::BuildFrom(const Resources::TemplateBuilder& builder, std::string name, GameObject* parent,
+                                  const Vector3* position, const Quaternion* rotation, bool asleep) {
   Engine& e = Engine::Get();
   bool sceneBuilding = e.buildTarget_ != nullptr && parent == nullptr;
-  GameObject* root = CreateInternal(std::string(templateName), nullptr, true);
+  GameObject* root = CreateInternal(std::move(name), nullptr, true);
   Ref<GameObject> keep(root);
   Guard("template builder", [&] { builder(*root); });
   if (!keep) return nullptr;
@@ -138,6 +143,15 @@ GameObject* GameObject::Instantiate(std::string_view templateName, Vector3 posit
 
 GameObject* GameObject::InstantiateInactive(std::string_view templateName, GameObject* parent) {
   return Build(templateName, parent, nullptr, nullptr, true);
+}
+
+GameObject* GameObject::Instantiate(const Resources::TemplateBuilder& builder, std::string name, Vector3 position,
+                                    Quaternion rotation, GameObject* parent) {
+  if (!builder) {
+    Log::Error("Instantiate: empty builder for '" + name + "'");
+    return nullptr;
+  }
+  return BuildFrom(builder, std::move(name), parent, &position, &rotation, false);
 }
 
 GameObject* GameObject::Find(std::string_view nameOrPath) {

@@ -10,6 +10,7 @@
 
 #include "engine/component.h"
 #include "engine/object.h"
+#include "engine/resources.h"
 #include "engine/transform.h"
 
 namespace engine {
@@ -29,6 +30,9 @@ class GameObject final : public Object {
                                  GameObject* parent = nullptr);
   // A copy that is made inactive, so nothing in it wakes until it is activated.
   static GameObject* InstantiateInactive(std::string_view templateName, GameObject* parent = nullptr);
+  // The same from a builder the caller holds (a template it looked up once), the copy named `name`.
+  static GameObject* Instantiate(const Resources::TemplateBuilder& builder, std::string name, Vector3 position,
+                                 Quaternion rotation, GameObject* parent = nullptr);
 
   // Lookups among loaded engine scenes. Find takes a name or an "a/b/c" path and sees active objects only.
   static GameObject* Find(std::string_view nameOrPath);
@@ -110,6 +114,8 @@ class GameObject final : public Object {
   static GameObject* CreateInternal(std::string name, GameObject* parent, bool dormant);
   static GameObject* Build(std::string_view templateName, GameObject* parent, const Vector3* position,
                            const Quaternion* rotation, bool asleep);
+  static GameObject* BuildFrom(const Resources::TemplateBuilder& builder, std::string name, GameObject* parent,
+                               const Vector3* position, const Quaternion* rotation, bool asleep);
   bool ShouldBeActive() const;
 
   void AttachComponent(std::unique_ptr<Component> c, unsigned callbacks);

@@ -31,6 +31,11 @@ class MulticastEvent {
     return false;
   }
 
+  // Every member function of this object that was added.
+  void RemoveObject(const void* object) {
+    RemoveWhere([&](const Entry& e) { return e.token == 0 && e.thunk && e.object == object; });
+  }
+
   void Add(void (*fn)(Args...)) { AddEntry({nullptr, nullptr, fn, {}, 0, true}); }
   void Remove(void (*fn)(Args...)) {
     RemoveWhere([&](const Entry& e) { return e.token == 0 && e.free == fn; });
