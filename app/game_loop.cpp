@@ -16,8 +16,9 @@
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
 #include "platform/module_context_template.h"
-#include "platform/platform.h"
 #include "platform/sound_settings_asset.h"
+#include "scene/scene_templates.h"
+#include "screens/screens_templates.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
@@ -40,9 +41,10 @@ bool HasDisplay() {
 }  // namespace
 
 void RegisterContent() {
-  engine::SceneManager::Register("Boot", [] { engine::GameObject::Create("Boot"); });
   Hollyfen::RegisterModuleContextTemplate();
   Hollyfen::RegisterSoundSettingsAsset();
+  RegisterSceneTemplates();
+  RegisterScreensTemplates();
 }
 
 int RunGame(const AppOptions& options) {
@@ -86,8 +88,8 @@ int RunGame(const AppOptions& options) {
   if (window) window->AttachTo(e);
   else HeadlessRenderBackend::Install();  // frames are built, and drawn only for a screenshot
   RegisterContent();
-  SceneManager::LoadScene("Boot");
-  Hollyfen::Platform::Init();
+  // The loading scene loads "Play", whose director starts the platform and enters the first screen.
+  SceneManager::LoadScene(kLoadingSceneName);
 
   RunFrames(options, window.get(), stopSignal);
   bool shot = SaveScreenshotIfAsked(options);
