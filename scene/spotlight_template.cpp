@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr engine::Color kCoverColour{0.04f, 0.05f, 0.10f, 1};
+constexpr engine::Color kCoverColour{0, 0, 0, 1};
 constexpr float kCameraDistance = 10;
 constexpr float kCameraDepth = 900;  // above every screen, overlay and popup camera
 constexpr float kViewHalfHeight = 10;  // the 20-unit design band
