@@ -4,11 +4,10 @@
 
 #include "engine/engine_scene.h"
 #include "engine/game_object.h"
-#include "engine/render/text_mesh.h"
-#include "engine/render/toolkit_camera.h"
 #include "scene/loading_handler.h"
 #include "scene/locale.h"
 #include "scene/scene_templates.h"
+#include "scene/screen_layout.h"
 
 namespace {
 
@@ -16,28 +15,14 @@ constexpr engine::Color kBackdrop{0.07f, 0.09f, 0.18f, 1};
 constexpr engine::Color kTitleColour{1.0f, 0.85f, 0.35f, 1};
 constexpr engine::Color kLineColour{0.85f, 0.88f, 0.95f, 1};
 
-engine::TextMesh* Text(engine::GameObject* parent, const char* name, const std::string& text, engine::Vector3 at,
-                       float lineHeight, engine::Color colour) {
-  engine::GameObject* go = engine::GameObject::Create(name, parent);
-  go->transform().SetLocalPosition(at);
-  auto* mesh = go->AddComponent<engine::TextMesh>(text);
-  mesh->SetCharacterSize(lineHeight / mesh->fontSize());
-  mesh->SetColor(colour);
-  return mesh;
-}
-
 }  // namespace
 
 void RegisterLoadingScene() {
   engine::SceneManager::Register(std::string(kLoadingSceneName), [] {
     engine::GameObject* root = engine::GameObject::Create(std::string(kLoadingSceneName));
-    engine::GameObject* camGo = engine::GameObject::Create("cam", root);
-    camGo->transform().SetLocalPosition({0, 0, -10});
-    auto* cam = camGo->AddComponent<engine::ToolkitCamera>();
-    cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
-    cam->SetBackgroundColor(kBackdrop);
-    Text(root, "title", Locale::GetString("title"), {0, 2, 0}, 1.6f, kTitleColour);
-    Text(root, "message", Locale::GetString("loading"), {0, -1, 0}, 0.8f, kLineColour);
+    engine::ToolkitCamera* cam = AddScreenCamera(*root, kBackdrop);
+    AddTextLabel(*root, "title", Locale::GetString("title"), {0, 2, 0}, 1.6f, kTitleColour);
+    AddTextLabel(*root, "message", Locale::GetString("loading"), {0, -1, 0}, 0.8f, kLineColour);
     root->AddComponent<LoadingHandler>()->cam = cam;
   });
 }

@@ -3,8 +3,8 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
-#include "engine/render/toolkit_camera.h"
 #include "scene/locale.h"
+#include "scene/screen_layout.h"
 #include "screens/placeholder_screen_handler.h"
 
 namespace {
@@ -13,27 +13,12 @@ constexpr engine::Color kBackdrop{0.07f, 0.09f, 0.18f, 1};
 constexpr engine::Color kGold{1.0f, 0.85f, 0.35f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kSoft{0.75f, 0.80f, 0.92f, 1};
-constexpr float kCameraDistance = 10;
 constexpr engine::Vector2 kPanelPixels{560, 300};
-
-engine::TextMesh* Text(engine::GameObject& parent, const char* name, const std::string& text, engine::Vector3 at,
-                       float lineHeight, engine::Color colour) {
-  engine::GameObject* go = engine::GameObject::Create(name, &parent);
-  go->transform().SetLocalPosition(at);
-  auto* mesh = go->AddComponent<engine::TextMesh>(text);
-  mesh->SetCharacterSize(lineHeight / mesh->fontSize());
-  mesh->SetColor(colour);
-  return mesh;
-}
 
 }  // namespace
 
 void BuildPlaceholderScreen(engine::GameObject& root, std::function<std::string(const std::any& param)> describe) {
-  engine::GameObject* camGo = engine::GameObject::Create("cam", &root);
-  camGo->transform().SetLocalPosition({0, 0, -kCameraDistance});
-  auto* cam = camGo->AddComponent<engine::ToolkitCamera>();
-  cam->SetClearFlags(engine::CameraClearFlags::SolidColor);
-  cam->SetBackgroundColor(kBackdrop);
+  AddScreenCamera(root, kBackdrop);
   engine::GameObject::Create("curtain", &root)->AddComponent<engine::BoxCollider>();
 
   engine::GameObject* panel = engine::GameObject::Create("panel", &root);
@@ -42,10 +27,10 @@ void BuildPlaceholderScreen(engine::GameObject& root, std::function<std::string(
   panelSprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
   panelSprite->SetDimensions(kPanelPixels);
 
-  Text(root, "title", Locale::GetString("title"), {0, 7.5f, 0}, 1.4f, kGold);
-  Text(root, "name", root.name(), {0, 2.8f, 0}, 1.1f, kWhite);
-  engine::TextMesh* info = Text(root, "info", std::string(), {0, 0.6f, 0}, 0.8f, kSoft);
-  Text(root, "note", Locale::GetString("screen_standin"), {0, -7.5f, 0}, 0.4f, kSoft);
+  AddTextLabel(root, "title", Locale::GetString("title"), {0, 7.5f, 0}, 1.4f, kGold);
+  AddTextLabel(root, "name", root.name(), {0, 2.8f, 0}, 1.1f, kWhite);
+  engine::TextMesh* info = AddTextLabel(root, "info", std::string(), {0, 0.6f, 0}, 0.8f, kSoft);
+  AddTextLabel(root, "note", Locale::GetString("screen_standin"), {0, -7.5f, 0}, 0.4f, kSoft);
 
   auto* handler = root.AddComponent<PlaceholderScreenHandler>();
   handler->info = info;
