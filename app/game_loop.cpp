@@ -18,14 +18,13 @@
 #include "engine/player_prefs.h"
 #include "engine/render/headless_render_backend.h"
 #include "engine/render/screen.h"
-#include "engine/render/toolkit_camera.h"
 #include "engine/sdl/game_window.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
-#include "platform/platform.h"
 #include "platform/sound_settings_asset.h"
-#include "scene/orientation_observer.h"
+#include "scene/scene_templates.h"
 #include "scene/widget_templates.h"
+#include "screens/screens_templates.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
@@ -68,19 +67,12 @@ bool OpenPlayerStore(const AppOptions& options) {
 }  // namespace
 
 void RegisterContent() {
-  engine::SceneManager::Register("Boot", [] {
-    engine::GameObject::Create("Boot");
-    // The layout camera and the orientation observer the screens' anchors measure against.
-    engine::GameObject* cam = engine::GameObject::Create("Main Camera");
-    cam->SetTag("MainCamera");
-    cam->transform().SetPosition({0, 0, -10});
-    cam->AddComponent<engine::ToolkitCamera>()->SetBackgroundColor(engine::Color::black());
-    engine::GameObject::Create("OrientationObserver")->AddComponent<OrientationObserver>();
-  });
   Hollyfen::RegisterModuleContextTemplate();
   Hollyfen::RegisterSoundSettingsAsset();
   Hollyfen::RegisterPoolSettingsAsset();
   RegisterWidgetTemplates();
+  RegisterSceneTemplates();
+  RegisterScreensTemplates();
 }
 
 void SetUpScreen(int width, int height) {
@@ -137,8 +129,8 @@ int RunGame(const AppOptions& options) {
     HeadlessRenderBackend::Install();  // frames are built, and drawn only for a screenshot
   }
   RegisterContent();
-  SceneManager::LoadScene("Boot");
-  Hollyfen::Platform::Init();
+  // The loading scene loads "Play", whose director starts the platform and enters the first screen.
+  SceneManager::LoadScene(kLoadingSceneName);
   InstallGameInput();
 
   RunFrames(options, window.get(), stopSignal);

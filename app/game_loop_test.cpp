@@ -15,6 +15,7 @@
 #include "engine/render/toolkit_camera.h"
 #include "engine/sdl/game_window.h"
 #include "scene/orientation_observer.h"
+#include "scene/play_engine_scene.h"
 #include "engine/resources.h"
 #include "platform/hf_pool.h"
 
@@ -75,8 +76,8 @@ TEST(GameExecutable, TurningTheWindowTurnsTheGame) {
   auto window = engine::sdl::GameWindow::Open(settings, &error);
   ASSERT_TRUE(window) << error;
   window->AttachTo(engine::Engine::Get());
-  RegisterContent();
-  engine::SceneManager::LoadScene("Boot");
+  engine::SceneManager::Register("Layout", [] { PlayEngineScene::AddLayoutCamera(); });
+  engine::SceneManager::LoadScene("Layout");
   std::vector<int> changes;
   OrientationObserver::onChange.Add([&](engine::ScreenOrientation o) { changes.push_back(static_cast<int>(o)); });
   auto* cam = dynamic_cast<engine::ToolkitCamera*>(engine::Camera::main());

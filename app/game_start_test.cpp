@@ -113,7 +113,7 @@ TEST_F(GameStart, AFreshStartSaysNothingAtWarningLevelOrAbove) {
 
   Launch verbose;
   verbose.args = {"--verbose"};
-  EXPECT_NE(Play(1, verbose).out.find("Initialize Debugger"), std::string::npos);
+  EXPECT_NE(Play(120, verbose).out.find("Initialize Debugger"), std::string::npos);
 }
 
 // Another process on the store: the game waits a bounded time, says so, exits non-zero and leaves

@@ -1,0 +1,72 @@
+#include "scene/play_engine_scene.h"
+
+#include <array>
+
+#include "engine/engine.h"
+#include "engine/engine_scene.h"
+#include "engine/game_object.h"
+#include "engine/resources.h"
+#include "engine/render/toolkit_camera.h"
+#include "platform/debugger.h"
+#include "scene/director.h"
+#include "scene/orientation_observer.h"
+#include "scene/scene.h"
+
+namespace {
+
+std::array<std::vector<std::string>, 3>& Lists() {
+  static std::array<std::vector<std::string>, 3> lists;
+  return lists;
+}
+
+const bool resetHooked = (engine::Engine::AddResetHook([] { PlayEngineScene::ResetForTests(); }), true);
+
+size_t Index(PlayEngineScene::Role role) { return static_cast<size_t>(role); }
+
+void BuildRoot(std::string_view name, std::string_view tag, PlayEngineScene::Role role) {
+  engine::GameObject* root = engine::GameObject::Create(std::string(name));
+  root->SetTag(std::string(tag));
+  for (const std::string& member : PlayEngineScene::Members(role)) {
+    if (!engine::GameObject::Instantiate(member, root))
+      Hollyfen::Debugger::LogError("PlayEngineScene : the member template \"" + member + "\" is missing");
+  }
+}
+
+}  // namespace
+
+void PlayEngineScene::Register() {
+  (void)resetHooked;
+  engine::SceneManager::Register(std::string(kName), &PlayEngineScene::Build);
+}
+
+void PlayEngineScene::AddMember(Role role, std::string templateName) {
+  Lists()[Index(role)].push_back(std::move(templateName));
+}
+
+const std::vector<std::string>& PlayEngineScene::Members(Role role) { return Lists()[Index(role)]; }
+
+void PlayEngineScene::Build() {
+  // The director first: waking, it starts the platform the members may need when they wake.
+  engine::GameObject::Create(std::string(kDirectorName))->AddComponent<Director>();
+  BuildRoot(kScreenRootName, Scene::kSceneRootTag, Role::Screen);
+  BuildRoot(kPopupRootName, Scene::kPopupRootTag, Role::Popup);
+  BuildRoot(kOverlayRootName, Scene::kOverlayRootTag, Role::Overlay);
+  AddLayoutCamera();
+}
+
+void PlayEngineScene::AddLayoutCamera() {
+  // The main camera the anchors measure the screen with; it draws nothing (the screens have their own
+  // cameras), it only clears behind them.
+  engine::GameObject* cam = engine::GameObject::Create("Main Camera");
+  cam->SetTag("MainCamera");
+  cam->transform().SetPosition({0, 0, -10});
+  auto* camera = cam->AddComponent<engine::ToolkitCamera>();
+  camera->SetBackgroundColor(engine::Color::black());
+  camera->SetCullingMask(0);
+  camera->SetDepth(-100);
+  engine::GameObject::Create("OrientationObserver")->AddComponent<OrientationObserver>();
+}
+
+void PlayEngineScene::ResetForTests() {
+  for (auto& list : Lists()) list.clear();
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The handler of a screen that stands in for one not built yet: it shows the screen's name, a line
+// about what it was entered with, and says plainly that it is a stand-in.
+
+#include <any>
+#include <functional>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/ref.h"
+#include "engine/render/text_mesh.h"
+#include "scene/handler_roles.h"
+
+class PlaceholderScreenHandler : public engine::Component, public IGameScene {
+ public:
+  PlaceholderScreenHandler() { RegisterHandlerMessages(this); }
+
+  // The line shown under the name, made from the enter message's parameter.
+  std::function<std::string(const std::any& param)> describe;
+  engine::Ref<engine::TextMesh> info;
+
+  void DoDataExchange() override {}
+  void OnEnterScene(const std::any& param) override;
+  void OnLeaveScene() override {}
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The screens layer's templates, registered once at start-up, and its members of the main scene
+// "Play". Until the level-play screen and the level map are built, "PlayScene" and "LevelScene" are
+// stand-ins that name themselves, and "Level" is a plain level ball.
+
+void RegisterScreensTemplates();
+
+// One each, called by RegisterScreensTemplates.
+void RegisterPlaySceneTemplate();
+void RegisterLevelSceneTemplate();
+void RegisterLevelTemplate();

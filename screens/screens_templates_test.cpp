@@ -1,0 +1,44 @@
+// The screens layer's stand-in content: the two first screens are members the screen manager can use,
+// and the level ball can be pooled.
+#include "screens/screens_templates.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/camera.h"
+#include "engine/test_support.h"
+#include "platform/hf_pool.h"
+#include "scene/director.h"
+#include "scene/play_engine_scene.h"
+#include "scene/scene.h"
+
+namespace {
+
+class ScreensTemplatesTest : public engine::testing::EngineTest {};
+
+TEST_F(ScreensTemplatesTest, TheFirstScreensAreMembersWithAHandlerACameraAndACurtain) {
+  RegisterScreensTemplates();
+  EXPECT_EQ(PlayEngineScene::Members(PlayEngineScene::Role::Screen),
+            (std::vector<std::string>{"LevelScene", "PlayScene"}));
+  for (const char* name : {"PlayScene", "LevelScene"}) {
+    SCOPED_TRACE(name);
+    engine::GameObject* screen = engine::GameObject::Instantiate(name);
+    ASSERT_NE(screen, nullptr);
+    EXPECT_NE(Scene::GetHandler(screen), nullptr);
+    EXPECT_NE(screen->FindChild("cam")->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_NE(screen->FindChild("curtain")->GetComponent<engine::BoxCollider>(), nullptr);
+  }
+}
+
+TEST_F(ScreensTemplatesTest, TheLevelBallIsPooled) {
+  engine::LogCapture logs;
+  RegisterScreensTemplates();
+  Hollyfen::HFPool::WarmUpItem(Director::levelTemplate, 5);
+  EXPECT_EQ(Hollyfen::HFPool::Instance().PoolSize(Director::levelTemplate), 5u);
+  EXPECT_EQ(logs.Count(engine::LogType::Exception) + logs.Count(engine::LogType::Error), 0);
+}
+
+}  // namespace
