@@ -15,6 +15,7 @@
 #include "engine/render/headless_render_backend.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
+#include "engine/sdl/offscreen_rasteriser.h"
 #include "platform/module_context_template.h"
 #include "platform/platform.h"
 #include "platform/sound_settings_asset.h"
@@ -66,6 +67,8 @@ int RunGame(const AppOptions& options) {
     }
   }
   Application::SetHeadless(headless);
+  // Cameras render into textures through a software renderer, with a window or without.
+  sdl::OffscreenRasteriser::Install();
   if (options.dataDir) Application::SetPersistentDataPath(*options.dataDir);
   PlayerPrefs::Open(Application::persistentDataPath() + "/prefs.sqlite");
 
