@@ -4,16 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/test_support.h"
+#include "scene/animation_test_fixture.h"
 
 namespace {
 
-class BabyUpAndDownTest : public engine::testing::EngineTest {
+class BabyUpAndDownTest : public scene_testing::AnimationTest {
  protected:
-  static constexpr float kFrame = 0.05f;
-  void Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
   void SetUp() override {
-    EngineTest::SetUp();
+    AnimationTest::SetUp();
     go = engine::GameObject::Create("baby_root");
     go->SetActive(false);
     go->transform().SetLocalPosition({1, -2, 0});

@@ -3,16 +3,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/test_support.h"
+#include "scene/animation_test_fixture.h"
 
 namespace {
 
-class ChangeShineTest : public engine::testing::EngineTest {
+class ChangeShineTest : public scene_testing::AnimationTest {
  protected:
-  static constexpr float kFrame = 0.05f;
-  void Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
   void SetUp() override {
-    EngineTest::SetUp();
+    AnimationTest::SetUp();
     go = engine::GameObject::Create("changeShine");
     go->SetActive(false);
     shine = go->AddComponent<ChangeShine>();

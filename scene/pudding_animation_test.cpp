@@ -3,20 +3,18 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/test_support.h"
+#include "scene/animation_test_fixture.h"
 #include "engine/tween/tween_manager.h"
 
 namespace {
 
 using engine::Vector3;
 
-class PuddingAnimationTest : public engine::testing::EngineTest {
+class PuddingAnimationTest : public scene_testing::AnimationTest {
  protected:
-  static constexpr float kFrame = 0.05f;
-  void Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
   Vector3 Scale() const { return go->transform().localScale(); }
   void SetUp() override {
-    EngineTest::SetUp();
+    AnimationTest::SetUp();
     go = engine::GameObject::Create("btnPlay");
     go->SetActive(false);
     pudding = go->AddComponent<PuddingAnimation>();

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/sprite_renderer.h"
-#include "engine/test_support.h"
+#include "scene/animation_test_fixture.h"
 #include "scene/animate_direction.h"
 #include "scene/animate_fade_scale.h"
 #include "scene/animate_scale_up_and_down.h"
@@ -15,10 +15,8 @@ namespace {
 
 using engine::Vector3;
 
-class SelfAnimationTest : public engine::testing::EngineTest {
+class SelfAnimationTest : public scene_testing::AnimationTest {
  protected:
-  static constexpr float kFrame = 0.05f;
-  void Run(float seconds) { Step(static_cast<int>(seconds / kFrame + 0.5f), kFrame); }
   // An inactive object, so the component's fields can be authored before it wakes.
   engine::GameObject* Object() {
     engine::GameObject* go = engine::GameObject::Create("deco");
