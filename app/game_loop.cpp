@@ -19,6 +19,7 @@
 #include "engine/render/headless_render_backend.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
+#include "engine/sdl/offscreen_rasteriser.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
@@ -107,6 +108,8 @@ int RunGame(const AppOptions& options) {
   }
   Application::SetHeadless(headless);
   DataFolders::ForThisGame(Application::persistentDataPath()).Use();
+  // Cameras render into textures through a software renderer, with a window or without.
+  sdl::OffscreenRasteriser::Install();
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);

@@ -6,7 +6,9 @@
 #include "engine/enabled_list.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
+#include "engine/log.h"
 #include "engine/math/mathf.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -27,10 +29,19 @@ Camera* Camera::main() {
 const std::vector<Camera*>& Camera::allCameras() { return Listed::All(); }
 
 Rect Camera::pixelRect() const {
-  float w = static_cast<float>(Screen::width()), h = static_cast<float>(Screen::height());
+  float w = static_cast<float>(targetTexture_ ? targetTexture_->width() : Screen::width());
+  float h = static_cast<float>(targetTexture_ ? targetTexture_->height() : Screen::height());
   float x0 = Mathf::Clamp01(rect_.x), y0 = Mathf::Clamp01(rect_.y);
   float x1 = Mathf::Clamp01(rect_.x + rect_.width), y1 = Mathf::Clamp01(rect_.y + rect_.height);
   return {x0 * w, y0 * h, (x1 - x0) * w, (y1 - y0) * h};
+}
+
+bool Camera::Render() {
+  if (!targetTexture_) {
+    Log::Error("Camera.Render: '" + gameObject()->name() + "' has no target texture");
+    return false;
+  }
+  return RenderTexture::DrawCamera(*this, *targetTexture_);
 }
 
 int Camera::pixelWidth() const { return static_cast<int>(std::lround(pixelRect().width)); }

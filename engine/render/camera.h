@@ -1,8 +1,10 @@
 #pragma once
 // A camera: which part of the world is drawn where on the screen, and in which order among the
 // cameras (depth, lower first). Cameras look along their object's +z; the game's cameras are
-// orthographic. Enabled cameras on active objects are listed for the render walk.
+// orthographic. Enabled cameras on active objects are listed for the render walk. A camera with a
+// target texture draws into it instead of the screen: every frame while enabled, or once per Render().
 
+#include <memory>
 #include <vector>
 
 #include "engine/component.h"
@@ -12,6 +14,8 @@
 #include "engine/render/camera_view.h"
 
 namespace engine {
+
+class RenderTexture;
 
 enum class CameraClearFlags { SolidColor, Depth, Nothing };
 
@@ -54,7 +58,14 @@ class Camera : public Component {
   unsigned cullingMask() const { return cullingMask_; }
   void SetCullingMask(unsigned mask) { cullingMask_ = mask; }
 
-  // Normalised viewport rectangle on the screen (0..1, origin bottom left).
+  // Where it draws instead of the screen; none draws on the screen.
+  const std::shared_ptr<RenderTexture>& targetTexture() const { return targetTexture_; }
+  void SetTargetTexture(std::shared_ptr<RenderTexture> target) { targetTexture_ = std::move(target); }
+  // Draws what the camera sees into its target texture now, enabled or not. False, with an error
+  // logged, when it has no target or nothing can rasterise offscreen.
+  bool Render();
+
+  // Normalised viewport rectangle on the screen, or on the target texture (0..1, origin bottom left).
   Rect rect() const { return rect_; }
   void SetRect(Rect r) { rect_ = r; }
   Rect pixelRect() const;
@@ -87,6 +98,7 @@ class Camera : public Component {
   float far_ = 1000;
   unsigned cullingMask_ = ~0u;
   Rect rect_{0, 0, 1, 1};
+  std::shared_ptr<RenderTexture> targetTexture_;
   bool listed_ = false;
 };
 

@@ -5,7 +5,6 @@
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/gui.h"
-#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
 namespace engine {
@@ -62,52 +61,24 @@ void DrawListBackend::EndFrame() {
 void DrawListBackend::BuildCameras(DrawList& list) {
   const float screenHeight = static_cast<float>(Screen::height());
   cameras_.clear();
+  targetCameras_.clear();
   const auto& all = Camera::allCameras();
-  for (size_t i = 0; i < all.size(); ++i) cameras_.emplace_back(all[i], static_cast<int>(i));
-  std::sort(cameras_.begin(), cameras_.end(), [](const auto& a, const auto& b) {
+  for (size_t i = 0; i < all.size(); ++i) {
+    if (all[i]->targetTexture()) targetCameras_.push_back(all[i]);
+    else cameras_.emplace_back(all[i], static_cast<int>(cameras_.size()));
+  }
+  auto byDepth = [](const auto& a, const auto& b) {
     if (a.first->depth() != b.first->depth()) return a.first->depth() < b.first->depth();
     return a.second < b.second;
-  });
+  };
+  // Targets first, so a screen camera's renderers can show this frame's picture of them.
+  std::stable_sort(targetCameras_.begin(), targetCameras_.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  for (Camera* cam : targetCameras_) cam->Render();
 
-  placed_.clear();
-  if (!cameras_.empty())
-    for (Renderer* r : Renderer::All()) {
-      Placed p{r, r->transform().localToWorldMatrix(), {}, 1u << r->gameObject()->layer(), r->sortingOrder(),
-               r->gameObject()->GetInstanceID()};
-      if (r->WorldBounds(p.localToWorld, p.bounds)) placed_.push_back(p);
-    }
-
-  for (size_t ci = 0; ci < cameras_.size(); ++ci) {
-    Camera* cam = cameras_[ci].first;
-    CameraView view = cam->View();
-    if (cam->clearFlags() == CameraClearFlags::SolidColor) {
-      DrawItem& clear = list.Add(DrawKind::Clear, DrawPass::Camera);
-      clear.camera = static_cast<int>(ci);
-      clear.color = cam->backgroundColor();
-      Rect p = view.pixelRect;
-      clear.rect = {p.x, screenHeight - (p.y + p.height), p.width, p.height};
-      clear.source = list.Store(cam->gameObject()->name());
-      clear.sourceId = cam->gameObject()->GetInstanceID();
-    }
-
-    visible_.clear();
-    unsigned mask = cam->cullingMask();
-    for (const Placed& p : placed_)
-      if ((mask & p.layerBit) && view.Sees(p.bounds))
-        visible_.push_back({&p, view.WorldToCamera(p.localToWorld.GetPosition()).z, p.order, p.id});
-    // Farther first, so nearer ones land on top; then higher sorting orders on top.
-    std::sort(visible_.begin(), visible_.end(), [](const Visible& a, const Visible& b) {
-      if (a.depth != b.depth) return a.depth > b.depth;
-      if (a.order != b.order) return a.order < b.order;
-      return a.id < b.id;
-    });
-    for (const Visible& v : visible_) {
-      const Placed& p = *v.placed;
-      RenderContext ctx{list, view, static_cast<int>(ci), screenHeight, p.localToWorld, v.depth, p.order, p.id,
-                        list.Store(p.renderer->gameObject()->name())};
-      p.renderer->Draw(ctx);
-    }
-  }
+  std::sort(cameras_.begin(), cameras_.end(), byDepth);
+  if (!cameras_.empty()) walk_.PlaceRenderers();
+  for (size_t ci = 0; ci < cameras_.size(); ++ci) walk_.Draw(*cameras_[ci].first, static_cast<int>(ci), screenHeight, list);
 }
 
 }  // namespace engine

@@ -1,20 +1,20 @@
 #pragma once
 // A render backend that walks each frame into a draw list: enabled cameras by depth, each drawing
 // the renderers it sees (active, enabled, on a layer in its culling mask, inside its view) farther
-// first and then by sorting order; then the canvas; then the OnGUI commands by depth. Subclasses
-// present the finished list (the window backend rasterises it); the last frame stays readable.
+// first and then by sorting order; then the canvas; then the OnGUI commands by depth. Enabled cameras
+// with a target texture draw into their target first and not on the screen. Subclasses present the
+// finished list (the window backend rasterises it); the last frame stays readable.
 
 #include <utility>
 #include <vector>
 
 #include "engine/engine.h"
-#include "engine/math/matrix4x4.h"
+#include "engine/render/camera_walk.h"
 #include "engine/render/draw_list.h"
 
 namespace engine {
 
 class Camera;
-class Renderer;
 
 class DrawListBackend : public RenderBackend {
  public:
@@ -41,27 +41,12 @@ class DrawListBackend : public RenderBackend {
   virtual void Present(const DrawList& /*frame*/) {}
 
  private:
-  // A renderer as placed this frame, worked out once for all cameras.
-  struct Placed {
-    Renderer* renderer;
-    Matrix4x4 localToWorld;
-    Bounds bounds;
-    unsigned layerBit;
-    int order;
-    int id;
-  };
-  struct Visible {
-    const Placed* placed;
-    float depth;
-    int order;
-    int id;
-  };
   void BuildCameras(DrawList& list);
 
   DrawList building_, last_, gui_;
   std::vector<std::pair<Camera*, int>> cameras_;
-  std::vector<Placed> placed_;
-  std::vector<Visible> visible_;
+  std::vector<Camera*> targetCameras_;
+  CameraWalk walk_;
   std::vector<size_t> guiOrder_;
   int frames_ = 0;
 };

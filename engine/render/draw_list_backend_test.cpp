@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/camera.h"
 #include "engine/render/gui.h"
 #include "engine/render/headless_render_backend.h"
@@ -75,6 +77,37 @@ TEST_F(DrawListTest, SlicedAndTiledSpritesFillTheirDimensions) {
   // Tiles of 8 pixels over 20: two whole, one half with half its texture.
   EXPECT_NEAR(items[11].corners[1].x - items[11].corners[0].x, 4, 1e-3);
   EXPECT_NEAR(items[11].uvs[1].x, 0.5f, 1e-5);
+}
+
+TEST_F(DrawListTest, ANegativeSpriteScaleMirrorsSlicedAndTiledPiecesInsideTheirBounds) {
+  MakeCamera("Cam", 0, ~0u)->SetClearFlags(CameraClearFlags::Nothing);
+  SpriteRenderer* panel = Sprite("Panel", {0, 0, 0});
+  panel->SetSprite("panel");  // 96 pixels with 22-pixel borders, 48 per unit, drawn at 48 pixels per unit
+  panel->SetDrawMode(SpriteDrawMode::Sliced);
+  panel->SetDimensions({480, 96});
+  panel->SetScale({-1, 1, 1});
+  SpriteRenderer* floor = Sprite("Floor", {0, -5, 0});
+  floor->SetSprite("white");
+  floor->SetDrawMode(SpriteDrawMode::Tiled);
+  floor->SetDimensions({20, 8});
+  floor->SetScale({1, -1, 1});
+  Step();
+  const auto& items = Frame().items();
+  ASSERT_EQ(items.size(), 9u + 3u);
+  float left = 1e9f, right = -1e9f;
+  for (size_t i = 0; i < 9; ++i)
+    for (const Vector2& c : items[i].corners) left = std::min(left, c.x), right = std::max(right, c.x);
+  EXPECT_NEAR(left, 320 - 240, 1e-3);  // the panel's bounds, not a width to the right of them
+  EXPECT_NEAR(right, 320 + 240, 1e-3);
+  // The left border piece is drawn at the right edge, its image mirrored.
+  EXPECT_NEAR(items[0].corners[0].x, 560, 1e-3);
+  EXPECT_NEAR(items[0].corners[1].x, 560 - 22, 1e-3);
+  EXPECT_EQ(items[0].uvs[0].x, 0);
+  // Flipped upside down, the floor's tiles stay in its 8-pixel row centred at y 720.
+  for (size_t i = 9; i < 12; ++i) {
+    EXPECT_NEAR(items[i].corners[0].y, 716, 1e-3);
+    EXPECT_NEAR(items[i].corners[2].y, 724, 1e-3);
+  }
 }
 
 TEST_F(DrawListTest, TextAndMeshesCarryTheirContent) {

@@ -106,30 +106,47 @@ void SpriteRenderer::Draw(const RenderContext& ctx) const {
   }
 }
 
+void SpriteRenderer::EmitPiece(const RenderContext& ctx, const Rect& area, Quad piece) const {
+  // The pieces are laid out over the sprite's area as if its scale were positive; a negative scale
+  // mirrors them inside that area, as it mirrors a simple sprite.
+  const float mx = area.xMin() + area.xMax(), my = area.yMin() + area.yMax();
+  for (Vector3& p : piece.positions) {
+    if (scale_.x < 0) p.x = mx - p.x;
+    if (scale_.y < 0) p.y = my - p.y;
+  }
+  EmitQuad(ctx, piece);
+}
+
+Rect SpriteRenderer::LocalArea() const {
+  Rect r = LocalRect();
+  return Rect::MinMaxRect(std::min(r.xMin(), r.xMax()), std::min(r.yMin(), r.yMax()), std::max(r.xMin(), r.xMax()),
+                          std::max(r.yMin(), r.yMax()));
+}
+
 void SpriteRenderer::DrawSliced(const RenderContext& ctx) const {
   const SpriteDrawing& d = *drawing_;
-  Rect r = LocalRect();
+  Rect r = LocalArea();
   float ppu = d.pixelsPerUnit > 0 ? d.pixelsPerUnit : 1;
   float sx = std::fabs(scale_.x), sy = std::fabs(scale_.y);
   // Borders in local units.
-  NineSlice s(d, {r.xMin(), r.yMin(), std::fabs(r.width), std::fabs(r.height)}, d.borderLeft / ppu * sx,
-              d.borderRight / ppu * sx, d.borderBottom / ppu * sy, d.borderTop / ppu * sy);
+  NineSlice s(d, r, d.borderLeft / ppu * sx, d.borderRight / ppu * sx, d.borderBottom / ppu * sy,
+              d.borderTop / ppu * sy);
   for (int j = 0; j < 3; ++j)
     for (int i = 0; i < 3; ++i) {
       if (s.Empty(i, j)) continue;
       float u0 = s.us[i], u1 = s.us[i + 1], v0 = s.vs[j], v1 = s.vs[j + 1];
       if (flipX_) u0 = 1 - u0, u1 = 1 - u1;
       if (flipY_) v0 = 1 - v0, v1 = 1 - v1;
-      EmitQuad(ctx, QuadOf(s.xs[i], s.ys[j], s.xs[i + 1], s.ys[j + 1], u0, v0, u1, v1));
+      EmitPiece(ctx, r, QuadOf(s.xs[i], s.ys[j], s.xs[i + 1], s.ys[j + 1], u0, v0, u1, v1));
     }
 }
 
 void SpriteRenderer::DrawTiled(const RenderContext& ctx) const {
   const SpriteDrawing& d = *drawing_;
-  Rect r = LocalRect();
+  Rect r = LocalArea();
   float ppu = d.pixelsPerUnit > 0 ? d.pixelsPerUnit : 1;
   float tw = d.size.x / ppu * std::fabs(scale_.x), th = d.size.y / ppu * std::fabs(scale_.y);
-  float w = std::fabs(r.width), h = std::fabs(r.height);
+  float w = r.width, h = r.height;
   if (tw <= 0 || th <= 0 || w <= 0 || h <= 0) return;
   int nx = static_cast<int>(std::ceil(w / tw - 1e-4f)), ny = static_cast<int>(std::ceil(h / th - 1e-4f));
   if (static_cast<long>(nx) * ny > kMaxTiles) {
@@ -148,7 +165,7 @@ void SpriteRenderer::DrawTiled(const RenderContext& ctx) const {
       float ua = 0, ub = u1, va = 0, vb = v1;
       if (flipX_) ua = 1, ub = 1 - u1;
       if (flipY_) va = 1, vb = 1 - v1;
-      EmitQuad(ctx, QuadOf(x0, y0, x1, y1, ua, va, ub, vb));
+      EmitPiece(ctx, r, QuadOf(x0, y0, x1, y1, ua, va, ub, vb));
     }
 }
 

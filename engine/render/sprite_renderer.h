@@ -67,11 +67,17 @@ class SpriteRenderer : public Renderer {
 
  protected:
   bool LocalBounds(Bounds& out) const override;
+  // Appends one quad in local units, tinted by the sprite's colour.
+  void EmitQuad(const RenderContext& ctx, const Quad& q) const;
 
  private:
-  // The local rectangle the sprite covers, from its size and anchor.
+  // The local rectangle the sprite covers, from its size and anchor; a negative scale gives it a
+  // negative width or height.
   Rect LocalRect() const;
-  void EmitQuad(const RenderContext& ctx, const Quad& q) const;
+  // The same rectangle with a positive width and height.
+  Rect LocalArea() const;
+  // One piece of a sliced or tiled sprite laid out over `area`.
+  void EmitPiece(const RenderContext& ctx, const Rect& area, Quad piece) const;
   void DrawSliced(const RenderContext& ctx) const;
   void DrawTiled(const RenderContext& ctx) const;
 

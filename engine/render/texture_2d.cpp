@@ -1,8 +1,10 @@
 #include "engine/render/texture_2d.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/log.h"
+#include "engine/render/render_texture.h"
 
 namespace engine {
 namespace {
@@ -55,6 +57,26 @@ bool Texture2D::SetPixels(const std::vector<Color>& pixels) {
   if (!LengthFits("Texture2D.SetPixels", pixels.size(), width_, height_)) return false;
   for (size_t i = 0; i < pixels.size(); ++i) pixels_[i] = pixels[i].ToColor32();
   return true;
+}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+  const std::shared_ptr<RenderTexture>& from = RenderTexture::active();
+  if (!from) {
+    Log::Error("Texture2D.ReadPixels: no render target is active");
+    return;
+  }
+  const Texture2D& src = *from->texture();
+  const int sx = static_cast<int>(std::lround(source.x)), sy = static_cast<int>(std::lround(source.y));
+  const int w = static_cast<int>(std::lround(source.width)), h = static_cast<int>(std::lround(source.height));
+  for (int y = 0; y < h; ++y) {
+    const int fy = sy + y, ty = destY + y;
+    if (fy < 0 || fy >= src.height_ || ty < 0 || ty >= height_) continue;
+    for (int x = 0; x < w; ++x) {
+      const int fx = sx + x, tx = destX + x;
+      if (fx < 0 || fx >= src.width_ || tx < 0 || tx >= width_) continue;
+      pixels_[static_cast<size_t>(ty) * width_ + tx] = src.pixels_[static_cast<size_t>(fy) * src.width_ + fx];
+    }
+  }
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 
 namespace engine {
 
@@ -38,6 +39,10 @@ class Texture2D {
   bool SetPixels32(const std::vector<Color32>& pixels);
   bool SetPixels(const std::vector<Color>& pixels);
   const Color32* data() const { return pixels_.data(); }
+  // Copies the pixels of `source` (whole pixels, origin bottom left) of the active render target to
+  // (destX, destY) here; what lies outside either image is left out. Without an active target it
+  // logs an error and changes nothing. Apply() makes the copy visible.
+  void ReadPixels(const Rect& source, int destX, int destY);
 
   void Apply() { ++version_; }
   uint64_t version() const { return version_; }

@@ -412,6 +412,8 @@ void SdlRenderer::DrawMesh(const DrawList& list, const DrawItem& item) {
     if (const Cached* sprite = SpriteTexture(d, w, h, PixelRect{0, 0, w, h}, false, false)) texture = sprite->texture;
   }
   if (texture) SetMod(texture, Color32(255, 255, 255, 255));
+  // Without a texture the renderer's draw blend mode applies, which a clear leaves at none.
+  else SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   Color tint = item.color;
   vertices_.clear();
   for (uint32_t i = 0; i < item.vertexCount; ++i) {

@@ -102,6 +102,14 @@ TEST_F(SdlRendererTest, ASmallSceneDrawsWhereTheEngineSaysInItsColours) {
   GameObject* tri = GameObject::Create("Triangle");
   tri->AddComponent<MeshFilter>(mesh);
   tri->AddComponent<MeshRenderer>();
+  // Untextured meshes blend by their vertex alpha (glows fading out to their rim).
+  auto glowMesh = std::make_shared<Mesh>();
+  glowMesh->SetVertices({{3, -2, 0}, {5, -2, 0}, {4, 0, 0}});
+  glowMesh->SetColors(std::vector<Color>(3, Color(1, 0, 0, 0.5f)));
+  glowMesh->SetTriangles({0, 1, 2});
+  GameObject* glow = GameObject::Create("Glow");
+  glow->AddComponent<MeshFilter>(glowMesh);
+  glow->AddComponent<MeshRenderer>();
 
   GameObject* label = GameObject::Create("Score");
   label->transform().SetPosition({-3, 6, 0});
@@ -132,6 +140,7 @@ TEST_F(SdlRendererTest, ASmallSceneDrawsWhereTheEngineSaysInItsColours) {
       {"the ball's centre", 416, 432, Color(0.90f, 0.20f, 0.22f, 1).ToColor32()},
       {"outside the ball", 416 + 40, 432, kSky.ToColor32()},
       {"the triangle", 128, 544, Color32(0, 255, 0, 255)},
+      {"the half-transparent triangle", 512, 552, Over(Color(1, 0, 0, 0.5f), kSky)},
       {"the panel's middle", 320, 730, Over(panelLook.fill, kSky)},
       {"the panel's outline", 171, 730, panelLook.accent.ToColor32()},
       {"the panel's rounded corner", 171, 631, kSky.ToColor32()},
