@@ -29,7 +29,7 @@ std::string HelpText() {
          "  --window WxH           window size in pixels (default 640x960)\n"
          "  --screenshot FILE      save the last frame (frame N with --frames N) as a PNG\n"
          "  --check-data FILE      load a data file, print its package and level counts, and exit\n"
-         "  --automation           start the test-automation bridge on 127.0.0.1\n";
+         "  --automation           start the test-automation bridge on 127.0.0.1:14813\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {

@@ -23,6 +23,7 @@
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
+#include "testbridge/appium_server_template.h"
 
 namespace app {
 namespace {
@@ -53,6 +54,7 @@ void RegisterContent() {
   });
   Hollyfen::RegisterModuleContextTemplate();
   Hollyfen::RegisterSoundSettingsAsset();
+  Tapwire::RegisterTestbridgeTemplates();
 }
 
 void SetUpScreen(int width, int height) {
@@ -106,6 +108,8 @@ int RunGame(const AppOptions& options) {
   RegisterContent();
   SceneManager::LoadScene("Boot");
   Hollyfen::Platform::Init();
+  // The test-automation bridge exists only when asked for, and listens on the loopback interface.
+  if (options.automation) Tapwire::CreateAppiumServer();
 
   RunFrames(options, window.get(), stopSignal);
   bool shot = SaveScreenshotIfAsked(options);
