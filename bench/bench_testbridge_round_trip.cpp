@@ -103,9 +103,9 @@ void Summary(const bench::RatioReporter& r) {
   const double command = r.At("BM_CommandRoundTrip/real_time"), alive = r.At("BM_AliveRoundTrip/real_time");
   const double frame = game->frameMilliseconds();
   if (command <= 0) return;
-  std::printf("\ncommand round trip %.3f ms (/alive/ alone %.3f ms); a frame of the headless game %.4f ms;\n"
+  std::printf("\ncommand round trip %.3f ms (/alive/ alone %.3f ms); a frame of the headless game %.1f us;\n"
               "beyond the frame wait %.3f ms, target < 2 ms: %s\n",
-              command, alive, frame, command - frame, command - frame < 2.0 ? "met" : "MISSED");
+              command, alive, frame * 1000.0, command - frame, command - frame < 2.0 ? "met" : "MISSED");
 }
 
 }  // namespace

@@ -27,9 +27,11 @@ bool UnderPath(std::string_view path, std::string_view prefix) {
   return path.starts_with(prefix) && (path.size() == prefix.size() || path[prefix.size()] == '/');
 }
 
+std::string BaseAddress(int port) { return "http://" + std::string(Server::kHost) + ":" + std::to_string(port); }
+
 }  // namespace
 
-Server::Server() = default;
+Server::Server() : m_sListenerURI(BaseAddress(kDefaultPort)) {}
 
 Server::~Server() {
   // A world torn down without callbacks still has to end the listener's threads.
@@ -49,6 +51,11 @@ void Server::AddActionHandlers() {
 
 void Server::CloseServer() { Debugger::Log("Server: Closing Tapwire Server"); }
 
+void Server::SetListenerPort(int port) {
+  port_ = port;
+  if (m_state == EServerState::STOPPED) m_sListenerURI = BaseAddress(port);
+}
+
 int Server::listenerPort() const {
   const int bound = boundPort_;
   return bound != 0 ? bound : port_;
@@ -67,7 +74,7 @@ void Server::StartServer() {
 
   auto listener = std::make_unique<httplib::Server>();
   // One worker and one request per connection: requests are answered strictly one after another.
-  listener->new_task_queue = [] { return new httplib::ThreadPool(1); };
+  listener->new_task_queue = [] { return new httplib::ThreadPool(1); };  // the listener owns it
   listener->set_keep_alive_max_count(1);
   listener->set_payload_max_length(kMaxRequestBytes);
   // The listener's default also shares the port (SO_REUSEPORT), which would let a second program on
@@ -103,7 +110,7 @@ void Server::StartServer() {
     return;
   }
   boundPort_ = port;
-  m_sListenerURI = "http://" + host + ":" + std::to_string(port);
+  m_sListenerURI = BaseAddress(port);
   m_listener = std::move(listener);
   {
     std::lock_guard lock(jobsMutex_);

@@ -74,9 +74,10 @@ class Server : public engine::Component {
   std::string AnswerAction(std::string_view body);
 
   // The port to listen on from the next start; 0 lets the system pick a free one.
-  void SetListenerPort(int port) { port_ = port; }
+  void SetListenerPort(int port);
   // The port listened on while started, else the one asked for.
   int listenerPort() const;
+  // "http://127.0.0.1:" and the port.
   const std::string& listenerURI() const { return m_sListenerURI; }
   EServerState state() const { return m_state; }
   EServerStateTransition stateTransition() const { return m_stateTransition; }

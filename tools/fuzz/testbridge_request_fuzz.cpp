@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "data/json/json.h"
-#include "engine/log.h"
 #include "testbridge/action_request.h"
 #include "testbridge/job_request.h"
 #include "testbridge/job_response.h"
@@ -77,11 +76,6 @@ void Check(const std::string& body, std::string_view input) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static const bool quiet = [] {
-    engine::Log::SetEcho(false);
-    return true;
-  }();
-  (void)quiet;
   const std::string_view input(reinterpret_cast<const char*>(data), size);
   try {
     for (std::string_view contentType : {"application/json", "application/json; charset=ISO-8859-1"}) {
