@@ -39,6 +39,7 @@ std::string HelpText() {
          "  --window WxH           window size in pixels, 64 to 8192 on each side (default 640x960)\n"
          "  --screenshot FILE.png  save the last frame (frame N with --frames N) as a PNG\n"
          "  --check-data FILE      load a data file, print its package and level counts, and exit\n"
+         "  --automation           start the test-automation bridge on 127.0.0.1:14813\n"
          "  --verbose              also print the debug lines of the log\n";
 }
 
@@ -59,7 +60,7 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
     } else if (a == "--headless") {
       o.headless = true;
     } else if (a == "--automation") {
-      r.error = "--automation is not available yet: this build has no test-automation bridge";
+      o.automation = true;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--frames") {

@@ -20,7 +20,7 @@ struct AppOptions {
   std::optional<std::string> screenshot;
   std::optional<std::string> checkData;
   bool verbose = false;     // echo the log's debug lines too
-  bool automation = false;  // the test-automation bridge; refused until the bridge exists
+  bool automation = false;  // start the test-automation bridge
 };
 
 struct ParseResult {

@@ -32,7 +32,6 @@ TEST(AppOptions, RejectsBadInputWithAClearMessage) {
       {{"--screenshot", "shot.jpg"}, "--screenshot needs a file name ending in .png, not 'shot.jpg'"},
       {{"--screenshot", "shot"}, "--screenshot needs a file name ending in .png, not 'shot'"},
       {{"--screenshot", ".png"}, "--screenshot needs a file name ending in .png, not '.png'"},
-      {{"--automation"}, "--automation is not available yet: this build has no test-automation bridge"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0] << " " << c.args.back();
 }
@@ -49,10 +48,10 @@ TEST(AppOptions, TheLargestWindowAndAnyPngNameAreTaken) {
 TEST(AppOptions, HelpListsEveryFlagThatWorks) {
   std::string help = HelpText();
   for (const char* flag :
-       {"--help", "--headless", "--frames", "--data-dir", "--window", "--screenshot", "--check-data", "--verbose"})
+       {"--help", "--headless", "--frames", "--data-dir", "--window", "--screenshot", "--check-data", "--verbose",
+        "--automation"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.find("64 to 8192"), std::string::npos);
-  EXPECT_EQ(help.find("--automation"), std::string::npos);  // not until the bridge exists
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
+#include "testbridge/appium_server_template.h"
 
 namespace app {
 namespace {
@@ -74,6 +75,7 @@ void RegisterContent() {
   RegisterWidgetTemplates();
   RegisterSceneTemplates();
   RegisterScreensTemplates();
+  Tapwire::RegisterTestbridgeTemplates();
 }
 
 void SetUpScreen(int width, int height) {
@@ -135,6 +137,8 @@ int RunGame(const AppOptions& options) {
   // The loading scene loads "Play", whose director starts the platform and enters the first screen.
   SceneManager::LoadScene(kLoadingSceneName);
   InstallGameInput();
+  // The test-automation bridge exists only when asked for, and listens on the loopback interface.
+  if (options.automation) Tapwire::CreateAppiumServer();
 
   RunFrames(options, window.get(), stopSignal);
   bool shot = SaveScreenshotIfAsked(options);
