@@ -13,6 +13,8 @@ void ColorButton::Awake() {
       if (!slot) slot = s;
     }
     textMesh = target->GetComponent<engine::TextMesh>();
+    planeRound = target->GetComponent<PlaneRoundSpotObject>();
+    planeMesh = target->GetComponent<PlaneMeshObject>();
   }
   if (randomColor) downColor = RandomPaletteColor();
 }
@@ -36,6 +38,8 @@ void ColorButton::SetOriginalColor() {
   if (sprite) originalColor = sprite->color();
   if (slicedSprite) originalColor = slicedSprite->color();
   if (textMesh) originalColor = textMesh->color();
+  if (planeRound) originalColor = planeRound->color();
+  if (planeMesh) originalColor = planeMesh->color();
 }
 
 void ColorButton::ChangeColor(Color tempColor) {
@@ -44,6 +48,12 @@ void ColorButton::ChangeColor(Color tempColor) {
   if (engine::TextMesh* text = textMesh.get()) {
     text->SetColor(tempColor);
     text->Commit();
+  }
+  if (planeRound) planeRound->SetColor(tempColor);  // builds again itself
+  if (PlaneMeshObject* plane = planeMesh.get()) {
+    plane->SetColor(tempColor);
+    // A plane shows new colours only once built again; one already on screen is, so the press shows.
+    if (plane->mesh()) plane->BuildMesh();
   }
 }
 

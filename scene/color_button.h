@@ -1,8 +1,9 @@
 #pragma once
 // Recolours a target object while the toolkit button under it is held: `downColor` on press, and on
 // release `upColor`, or the colour the target had at start when `upColorOriginal` is set. The target
-// may carry a sprite, a sliced sprite and a text mesh; each present one is recoloured. It listens to
-// the button only while enabled, so a destroyed ColorButton leaves nothing behind in the button.
+// may carry a sprite, a sliced sprite, a text mesh, a round spot and a plane mesh; each present one is
+// recoloured. It listens to the button only while enabled, so a destroyed ColorButton leaves nothing
+// behind in the button.
 
 #include <array>
 
@@ -13,6 +14,8 @@
 #include "engine/ref.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "scene/plane_mesh_object.h"
+#include "scene/plane_round_spot_object.h"
 
 class ColorButton : public engine::Component {
  public:
@@ -38,6 +41,8 @@ class ColorButton : public engine::Component {
   engine::Ref<engine::SpriteRenderer> sprite;
   engine::Ref<engine::SpriteRenderer> slicedSprite;
   engine::Ref<engine::TextMesh> textMesh;
+  engine::Ref<PlaneRoundSpotObject> planeRound;
+  engine::Ref<PlaneMeshObject> planeMesh;
 
   void Awake() override;
   void Start() override;
@@ -45,7 +50,8 @@ class ColorButton : public engine::Component {
   void OnDisable() override;
   void OnDestroy() override;
 
-  // The last present target in the order sprite, sliced sprite, text mesh gives the colour.
+  // The last present target in the order sprite, sliced sprite, text mesh, round spot (its inner
+  // colour), plane mesh gives the colour.
   void SetOriginalColor();
   void ChangeColor(engine::Color tempColor);
   void OnMsgButtonDown(engine::UIItem* pressed);

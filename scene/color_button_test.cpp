@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "engine/random.h"
+#include "engine/render/mesh.h"
 #include "scene/widget_test_fixture.h"
 
 namespace {
@@ -19,13 +22,15 @@ class ColorButtonTest : public widget_testing::WidgetTest {
     sprite->SetColor({1, 0, 0, 1});
     text = label->AddComponent<engine::TextMesh>("Play");
     text->SetColor({0, 0, 1, 1});
-
+    return Around(label, upColorOriginal, random);
+  }
+  ColorButton* Around(engine::GameObject* target, bool upColorOriginal, bool random = false) {
     engine::GameObject* go = engine::GameObject::Create("btnPlay");
     go->SetActive(false);
     item = go->AddComponent<engine::UIItem>();
     auto* button = go->AddComponent<ColorButton>();
     button->button = item;
-    button->targetObject = label;
+    button->targetObject = target;
     button->upColorOriginal = upColorOriginal;
     button->downColor = {0, 1, 0, 1};
     button->upColor = {1, 1, 0, 1};
@@ -55,6 +60,41 @@ TEST_F(ColorButtonTest, ThePressRecoloursEveryTargetAndTheReleaseRestoresOne) {
     item->Release();
     EXPECT_EQ(sprite->color(), row.afterRelease);
     EXPECT_EQ(text->color(), row.afterRelease);
+  }
+}
+
+// The plane meshes come after the text mesh: the last present one gives the original colour, and the
+// press shows on their built meshes at once.
+TEST_F(ColorButtonTest, ThePlaneMeshesAreRecolouredOnTheirMeshes) {
+  const Color kYellow{1, 1, 0, 1}, kGreen{0, 1, 0, 1}, kRed{1, 0, 0, 1};
+  for (bool withPlane : {false, true}) {
+    SCOPED_TRACE(withPlane ? "text, spot and plane" : "text and spot");
+    Restart();
+    engine::GameObject* target = engine::GameObject::Create("glow");
+    target->AddComponent<engine::TextMesh>("7")->SetColor({0, 0, 1, 1});
+    auto* spot = target->AddComponent<PlaneRoundSpotObject>();
+    spot->innerColor = kRed;
+    spot->divideCount = 6;
+    PlaneMeshObject* plane = nullptr;
+    if (withPlane) {
+      plane = target->AddComponent<PlaneMeshObject>();
+      plane->colors.assign(4, kYellow);
+      plane->BuildMesh();
+    }
+    ColorButton* button = Around(target, true);
+    const Color original = withPlane ? kYellow : kRed;
+    EXPECT_EQ(button->originalColor, original);
+
+    item->Press();
+    EXPECT_EQ(spot->mesh()->colors(), std::vector<Color>(7, kGreen));  // the whole spot, centre and rim
+    if (plane) {
+      EXPECT_EQ(plane->mesh()->colors(), std::vector<Color>(4, kGreen));
+    }
+    item->Release();
+    EXPECT_EQ(spot->mesh()->colors(), std::vector<Color>(7, original));
+    if (plane) {
+      EXPECT_EQ(plane->mesh()->colors(), std::vector<Color>(4, kYellow));
+    }
   }
 }
 

@@ -106,6 +106,7 @@ void Director::Awake() {
   // The target of 60 frames a second is the game loop's own: it never runs faster.
   InitLevelNumber();
   RewardVideoAd::Init();
+  textMeshEx = GetComponent<TextMeshEx>();
   ResetHoliday();
 }
 
@@ -314,6 +315,7 @@ void Director::OnChangedItem(const Hollyfen::InventoryItem& item, int delta) {
 }
 
 void Director::ResetForTests() {
+  textMeshEx = nullptr;
   clearCount = 0;
   isOpenSpin = false;
 }

@@ -12,7 +12,9 @@
 #include "engine/date_time.h"
 #include "engine/routine.h"
 #include "platform/singleton_component.h"
+#include "engine/ref.h"
 #include "scene/handler_roles.h"
+#include "scene/text_mesh_ex.h"
 
 namespace Hollyfen {
 class InventoryItem;
@@ -30,6 +32,9 @@ class Director : public Hollyfen::SingletonComponent<Director>, public IDirector
   static constexpr std::array<std::string_view, 1> poolTemplates = {levelTemplate};
 
   std::string bgmName = "bg_maintheme";
+
+  // The number count-up on the director's own object, shared with the screens; set when it wakes.
+  static inline engine::Ref<TextMeshEx> textMeshEx;
 
   // A counter kept for the play screens; 0 at every start.
   static inline int clearCount = 0;

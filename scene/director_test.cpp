@@ -48,6 +48,7 @@
 #include "scene/play_engine_scene.h"
 #include "scene/scene.h"
 #include "scene/scene_params.h"
+#include "scene/text_mesh_ex.h"
 #include "sdk/dependency_check.h"
 
 namespace {
@@ -199,6 +200,23 @@ TEST_F(DirectorTest, AFreshInstallationStartsStraightInTheFirstLevel) {
   EXPECT_TRUE(logs_->Contains(LogType::Log, " v2:OUT"));
   EXPECT_EQ(Director::clearCount, 0);
   EXPECT_FALSE(Director::isOpenSpin);
+}
+
+// The director's object carries the count-up the screens' numbers run on.
+TEST_F(DirectorTest, TheDirectorKeepsTheCountUpOfItsOwnObject) {
+  Boot();
+  engine::GameObject* director = engine::GameObject::Find(PlayEngineScene::kDirectorName);
+  ASSERT_NE(director, nullptr);
+  ASSERT_TRUE(Director::textMeshEx);
+  EXPECT_EQ(Director::textMeshEx.get(), director->GetComponent<TextMeshEx>());
+  EXPECT_EQ(TextMeshEx::instance(), Director::textMeshEx.get());
+
+  auto* label = engine::GameObject::Create("coins")->AddComponent<engine::TextMesh>("0");
+  TextMeshEx::IncreaseNumberWithAnimation(label, 3, 0.3f);
+  EXPECT_EQ(label->text(), "1");  // counting, not jumping to the goal
+  EXPECT_TRUE(Director::textMeshEx->routine.IsRunning());
+  for (int i = 0; i < 3; ++i) engine::Engine::Get().Step(kStep);
+  EXPECT_EQ(label->text(), "3");
 }
 
 // The voice caps in the table's order: each cap makes its voices at once, so the sound object's children

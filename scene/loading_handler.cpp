@@ -17,7 +17,5 @@ void LoadingHandler::Update() {
 }
 
 void LoadingHandler::SetProgress(float percent) {
-  if (IProgressBar* bar = Bar()) bar->SetPercent(percent);
+  if (SpriteProgressBar* bar = progress.get()) bar->SetPercent(percent);
 }
-
-IProgressBar* LoadingHandler::Bar() const { return dynamic_cast<IProgressBar*>(progress.get()); }

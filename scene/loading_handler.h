@@ -11,21 +11,18 @@
 #include "engine/engine_scene.h"
 #include "engine/ref.h"
 #include "engine/render/toolkit_camera.h"
-#include "scene/i_progress_bar.h"
+#include "scene/sprite_progress_bar.h"
 
 class LoadingHandler : public engine::Component {
  public:
   static constexpr std::string_view kMainScene = "Play";
 
   engine::Ref<engine::ToolkitCamera> cam;
-  // A component implementing IProgressBar.
-  engine::Ref<engine::Component> progress;
+  // The bar filled 0..100 as the load goes; none fills nothing.
+  engine::Ref<SpriteProgressBar> progress;
   std::shared_ptr<engine::AsyncOperation> asyncOp;
 
   void Start() override;
   void Update() override;
   void SetProgress(float percent);
-
- private:
-  IProgressBar* Bar() const;
 };

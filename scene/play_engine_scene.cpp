@@ -11,6 +11,7 @@
 #include "scene/director.h"
 #include "scene/orientation_observer.h"
 #include "scene/scene.h"
+#include "scene/text_mesh_ex.h"
 
 namespace {
 
@@ -47,7 +48,9 @@ const std::vector<std::string>& PlayEngineScene::Members(Role role) { return Lis
 
 void PlayEngineScene::Build() {
   // The director first: waking, it starts the platform the members may need when they wake.
-  engine::GameObject::Create(std::string(kDirectorName))->AddComponent<Director>();
+  engine::GameObject* director = engine::GameObject::Create(std::string(kDirectorName));
+  director->AddComponent<Director>();
+  director->AddComponent<TextMeshEx>();  // the count-up the screens run their numbers on
   BuildRoot(kScreenRootName, Scene::kSceneRootTag, Role::Screen);
   BuildRoot(kPopupRootName, Scene::kPopupRootTag, Role::Popup);
   BuildRoot(kOverlayRootName, Scene::kOverlayRootTag, Role::Overlay);

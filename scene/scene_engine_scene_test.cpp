@@ -11,9 +11,9 @@
 #include "engine/tween/tween.h"
 #include "platform/hf_pool.h"
 #include "platform/hf_recycler.h"
-#include "scene/i_progress_bar.h"
 #include "scene/loading_handler.h"
 #include "scene/scene_test_fixture.h"
+#include "scene/sprite_progress_bar.h"
 
 namespace scene_testing {
 namespace {
@@ -81,23 +81,18 @@ TEST_F(EngineSceneTest, StraightChangePublishesProgressAndEntersTheNewScene) {
 }
 
 TEST_F(EngineSceneTest, ThroughALoadingSceneWhoseBarFollowsTheManager) {
-  struct Bar : engine::Component, IProgressBar {
-    float percent = -1;
-    float Percent() const override { return percent; }
-    void SetPercent(float p) override { percent = p; }
-  };
   std::vector<std::string> actives;
   std::vector<float> bar;
   engine::SceneManager::Register("Loading", [] {
     engine::GameObject* go = engine::GameObject::Create("LoadingRoot");
     auto* handler = go->AddComponent<LoadingHandler>();
-    handler->progress = go->AddComponent<Bar>();
+    handler->progress = go->AddComponent<SpriteProgressBar>("white");
   });
   ASSERT_TRUE(Scene::ChangeEngineScene("Play2", "A", {}, "Loading"));
   for (int i = 0; i < 40; ++i) {
     Step(1, kStep);
     if (actives.empty() || actives.back() != ActiveScene()) actives.push_back(ActiveScene());
-    if (auto* loading = engine::GameObject::Find("LoadingRoot")) bar.push_back(loading->GetComponent<Bar>()->percent);
+    if (auto* loading = engine::GameObject::Find("LoadingRoot")) bar.push_back(loading->GetComponent<SpriteProgressBar>()->Percent());
   }
   EXPECT_THAT(actives, ElementsAre("Untitled", "Loading", "Play2"));
   EXPECT_EQ(engine::SceneManager::sceneCount(), 1);
@@ -151,20 +146,15 @@ TEST_F(EngineSceneTest, TheScreensFoundInAnEngineSceneAreKnownForALaterChangeBac
 
 TEST(LoadingHandlerTest, TheFirstSceneLoadsPlayAndFillsItsBar) {
   engine::Engine::Reset();
-  struct Bar : engine::Component, IProgressBar {
-    std::vector<float> shown;
-    float Percent() const override { return shown.empty() ? 0 : shown.back(); }
-    void SetPercent(float p) override { shown.push_back(p); }
-  };
   engine::SceneManager::Register("Play", [] { engine::GameObject::Create("Director"); });
   engine::GameObject* go = engine::GameObject::Create("Loading");
-  auto* bar = go->AddComponent<Bar>();
+  engine::Ref<SpriteProgressBar> bar = go->AddComponent<SpriteProgressBar>("white");
   go->AddComponent<LoadingHandler>()->progress = bar;
   engine::SceneManager::SetLoadFrames(3);
   std::vector<float> shown;
   for (int i = 0; i < 6 && engine::GameObject::Find("Loading"); ++i) {
     engine::Engine::Get().Step(0.1f);
-    if (engine::GameObject::Find("Loading")) shown = bar->shown;
+    if (bar) shown.push_back(bar->Percent());
   }
   EXPECT_THAT(shown, ElementsAre(::testing::FloatEq(0), ::testing::FloatEq(30), ::testing::FloatEq(60)));
   EXPECT_NE(engine::GameObject::Find("Director"), nullptr);

@@ -24,3 +24,18 @@ engine::TextMesh* AddTextLabel(engine::GameObject& parent, std::string name, con
   mesh->SetColor(colour);
   return mesh;
 }
+
+engine::SpriteDrawing PillDrawing(std::string name, engine::Color fill, engine::Color edge, float width, float height,
+                                  float outline) {
+  engine::SpriteDrawing d;
+  d.name = std::move(name);
+  d.shape = engine::SpriteShape::RoundedRect;
+  d.fill = fill;
+  d.accent = edge;
+  d.size = {width, height};
+  d.cornerRadius = height / 2;
+  d.outline = outline;
+  d.borderLeft = d.borderRight = height / 2;
+  d.borderBottom = d.borderTop = 0;
+  return d;
+}

@@ -12,17 +12,16 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/render/sprite_renderer.h"
-#include "scene/i_progress_bar.h"
 
-class SpriteProgressBar : public engine::SpriteRenderer, public IProgressBar {
+class SpriteProgressBar : public engine::SpriteRenderer {
  public:
   SpriteProgressBar() = default;
   explicit SpriteProgressBar(std::string_view spriteName) : SpriteRenderer(spriteName) {}
 
   // The last value set; below 0 draws as 0 and above 100 as 100.
-  float Percent() const override { return _percent; }
+  float Percent() const { return _percent; }
   // Stores the value and rebuilds the quad, also when the value is unchanged.
-  void SetPercent(float percent) override;
+  void SetPercent(float percent);
   bool IsLeftDraw() const { return _isLeftDraw; }
   // Rebuilds the whole sprite when the value changes.
   void SetIsLeftDraw(bool leftDraw);
