@@ -19,6 +19,7 @@
 #include "engine/render/headless_render_backend.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
+#include "events/live_events.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
@@ -73,6 +74,7 @@ void RegisterContent() {
   RegisterWidgetTemplates();
   RegisterSceneTemplates();
   RegisterScreensTemplates();
+  InstallLiveEvents();
 }
 
 void SetUpScreen(int width, int height) {
