@@ -16,7 +16,9 @@ using live_events_testing::LiveEventsTest;
 
 enum class Event { Quest, Challenge };
 
-bool IsShow(Event e) { return e == Event::Quest ? QuestHelper::IsShowWeekendQuest() : ChallengeHelper::IsShowWeekdaysQuest(); }
+bool IsShow(Event e) {
+  return e == Event::Quest ? QuestHelper::IsShowWeekendQuest() : ChallengeHelper::IsShowWeekdaysQuest();
+}
 
 std::string_view FirstOpeningKey(Event e) {
   return e == Event::Quest ? WeekendQuestEvent::firstOpeningKey : WeekdayChallengeEvent::firstOpeningKey;

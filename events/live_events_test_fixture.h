@@ -30,7 +30,8 @@ namespace live_events_testing {
 using engine::DateTime;
 
 // A quest set of one collect block and three stages, each paying coins and one booster.
-inline Data::WeekendQuests QuestSet(int index, int blockNumber, int color, std::vector<int> quantities = {30, 60, 100}) {
+inline Data::WeekendQuests QuestSet(int index, int blockNumber, int color,
+                                    std::vector<int> quantities = {30, 60, 100}) {
   Data::WeekendQuests set;
   set.index = index;
   set.name = "Set" + std::to_string(index);

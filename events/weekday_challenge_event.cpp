@@ -35,7 +35,9 @@ struct RewardRow {
 };
 constexpr std::array<RewardRow, 4> kRewardRows = {{{33, 8}, {58, 7}, {83, 5}, {100, 12}}};
 
-std::string StoredRecord() { return PlayerPrefs::GetString(WeekdayChallengeEvent::recordKey, WeekdayChallengeEvent::noRecord); }
+std::string StoredRecord() {
+  return PlayerPrefs::GetString(WeekdayChallengeEvent::recordKey, WeekdayChallengeEvent::noRecord);
+}
 
 void StoreRecord(const std::vector<std::string>& fields) {
   PlayerPrefs::SetString(WeekdayChallengeEvent::recordKey, RecordText::Join(fields, '/'));
@@ -106,13 +108,14 @@ void WeekdayChallengeEvent::SetWeekdaysLevels() {
   Debugger::Assert(fields.size() == kFieldCount, stored);
   if (fields.size() == kFieldCount && fields[kYear] == YearText() && fields[kWeek] == WeeksText()) {
     if (Restore(fields)) return;
-    Debugger::LogError("ChallengeHelper : the stored challenge names levels the game does not have, a new one is drawn : " +
-                       stored);
+    Debugger::LogError(
+        "ChallengeHelper : the stored challenge names levels the game does not have, a new one is drawn : " + stored);
   }
 
   const int difficulty = GetRandomDifficultyIndex();
   const int item = GetRewardItemType();
-  std::string text = YearText() + "/" + WeeksText() + "/0/" + std::to_string(difficulty) + "/" + std::to_string(item) + "/";
+  std::string text =
+      YearText() + "/" + WeeksText() + "/0/" + std::to_string(difficulty) + "/" + std::to_string(item) + "/";
   const std::array<int, slotCount>& buckets = GetDifficulty(difficulty);
   for (int slot = 0; slot < slotCount; ++slot) {
     Data::Level* level = DrawLevel(buckets[static_cast<size_t>(slot)]);

@@ -109,8 +109,9 @@ TEST_F(WeekendQuestTest, ABlockOfAnyColourCountsItsKindAndAColouredBlockOnlyThat
     QuestHelper::OnCollect.Clear();
     std::vector<std::pair<std::string, int>> collected;
     QuestHelper::OnCollect.Add([&](const std::string& sprite, int count) { collected.emplace_back(sprite, count); });
+    const Data::CollectBlock& last = row.blocks.back();
     const std::string what = std::to_string(row.blockNumber) + "/" + std::to_string(row.color) + " on block " +
-                             std::to_string(row.blocks.back().blockNumber) + "/" + std::to_string(row.blocks.back().color);
+                             std::to_string(last.blockNumber) + "/" + std::to_string(last.color);
     EXPECT_EQ(QuestHelper::Collect(row.blockNumber, row.color), row.counted) << what;
     EXPECT_EQ(QuestHelper::GetCount(), row.counted ? 1 : 0) << what;
     EXPECT_EQ(collected.size(), row.counted ? 1u : 0u) << what;
@@ -122,7 +123,8 @@ TEST_F(WeekendQuestTest, EachCountedBubbleIsAnnouncedWithItsSpriteAndTheLevelsCo
   set.collectBlocks.push_back({7, -1});
   UseOneSet(set);
   std::vector<std::string> events;
-  QuestHelper::OnCollect.Add([&](const std::string& sprite, int count) { events.push_back(sprite + " " + std::to_string(count)); });
+  QuestHelper::OnCollect.Add(
+      [&](const std::string& sprite, int count) { events.push_back(sprite + " " + std::to_string(count)); });
   QuestHelper::OnResetCount.Add([&] { events.push_back("reset"); });
   EXPECT_FALSE(QuestHelper::Collect(0, 2));  // before Init the quest is not shown
   QuestHelper::Init();

@@ -5,6 +5,7 @@
 
 #include "engine/engine.h"
 #include "platform/debugger.h"
+#include "platform/installed_service.h"
 #include "puzzle/bubble_type.h"
 #include "scene/director.h"
 
@@ -14,14 +15,9 @@ using Hollyfen::Debugger;
 
 namespace {
 
-struct State {
-  std::unique_ptr<IWeekendQuestEvent> installed;
-  IWeekendQuestEvent closed;
-};
-
-State& S() {
-  static State s;
-  return s;
+Hollyfen::InstalledService<IWeekendQuestEvent>& Slot() {
+  static Hollyfen::InstalledService<IWeekendQuestEvent> slot;
+  return slot;
 }
 
 const bool resetHooked = (engine::Engine::AddResetHook([] { QuestHelper::ResetForTests(); }), true);
@@ -44,9 +40,9 @@ constexpr int kBeam = Code(BubbleType::Beam);
 
 }  // namespace
 
-void QuestHelper::Install(std::unique_ptr<IWeekendQuestEvent> quest) { S().installed = std::move(quest); }
+void QuestHelper::Install(std::unique_ptr<IWeekendQuestEvent> quest) { Slot().Install(std::move(quest)); }
 
-IWeekendQuestEvent& QuestHelper::Current() { return S().installed ? *S().installed : S().closed; }
+IWeekendQuestEvent& QuestHelper::Current() { return Slot().Current(); }
 
 DateTime QuestHelper::GetThisSaturday() {
   const DateTime today = engine::WallClock::Now().Date();
@@ -121,7 +117,7 @@ std::string QuestHelper::GetDescription(int blockNumber, int color) {
 }
 
 void QuestHelper::ResetForTests() {
-  S().installed.reset();
+  Slot().Reset();
   OnResetCount.Clear();
   OnCompleteWeekendQuest.Clear();
   OnCollect.Clear();

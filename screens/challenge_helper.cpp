@@ -1,6 +1,7 @@
 #include "screens/challenge_helper.h"
 
 #include "engine/engine.h"
+#include "platform/installed_service.h"
 #include "scene/director.h"
 
 using engine::DateTime;
@@ -8,14 +9,9 @@ using engine::TimeSpan;
 
 namespace {
 
-struct State {
-  std::unique_ptr<IWeekdayChallengeEvent> installed;
-  IWeekdayChallengeEvent closed;
-};
-
-State& S() {
-  static State s;
-  return s;
+Hollyfen::InstalledService<IWeekdayChallengeEvent>& Slot() {
+  static Hollyfen::InstalledService<IWeekdayChallengeEvent> slot;
+  return slot;
 }
 
 const bool resetHooked = (engine::Engine::AddResetHook([] { ChallengeHelper::ResetForTests(); }), true);
@@ -23,10 +19,10 @@ const bool resetHooked = (engine::Engine::AddResetHook([] { ChallengeHelper::Res
 }  // namespace
 
 void ChallengeHelper::Install(std::unique_ptr<IWeekdayChallengeEvent> challenge) {
-  S().installed = std::move(challenge);
+  Slot().Install(std::move(challenge));
 }
 
-IWeekdayChallengeEvent& ChallengeHelper::Current() { return S().installed ? *S().installed : S().closed; }
+IWeekdayChallengeEvent& ChallengeHelper::Current() { return Slot().Current(); }
 
 bool ChallengeHelper::IsLevelGateOpen() { return Director::GetLastLevelNumber() > openAboveLevel; }
 
@@ -34,4 +30,4 @@ DateTime ChallengeHelper::GetWeekdaysStartDate(DateTime saturday) { return satur
 
 DateTime ChallengeHelper::GetWeekdaysEndDate(DateTime saturday) { return saturday + TimeSpan(7, 0, 0, 0); }
 
-void ChallengeHelper::ResetForTests() { S().installed.reset(); }
+void ChallengeHelper::ResetForTests() { Slot().Reset(); }
