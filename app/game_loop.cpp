@@ -20,6 +20,7 @@
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/offscreen_rasteriser.h"
+#include "events/live_events.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
@@ -76,6 +77,7 @@ void RegisterContent() {
   RegisterSceneTemplates();
   RegisterScreensTemplates();
   Tapwire::RegisterTestbridgeTemplates();
+  InstallLiveEvents();
 }
 
 void SetUpScreen(int width, int height) {

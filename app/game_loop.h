@@ -5,7 +5,7 @@
 
 namespace app {
 
-// Registers the engine scenes, templates and settings the game ships with.
+// Registers the engine scenes, templates and settings the game ships with, and installs the live events.
 void RegisterContent();
 // The screen the game starts on, held as its shape says and free to turn with the device.
 void SetUpScreen(int width, int height);

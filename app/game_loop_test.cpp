@@ -14,10 +14,14 @@
 #include "engine/render/camera.h"
 #include "engine/render/toolkit_camera.h"
 #include "engine/sdl/game_window.h"
+#include "events/weekday_challenge_event.h"
+#include "events/weekend_quest_event.h"
 #include "scene/orientation_observer.h"
 #include "scene/play_engine_scene.h"
 #include "engine/resources.h"
 #include "platform/hf_pool.h"
+#include "puzzle/quest_helper.h"
+#include "screens/challenge_helper.h"
 
 namespace app {
 namespace {
@@ -109,6 +113,15 @@ TEST(GameContent, ThePoolIsTheRegisteredSettingsAsset) {
   Hollyfen::HFPool* settings = engine::Resources::Load<Hollyfen::HFPool>("HFPoolSetting");
   ASSERT_NE(settings, nullptr);
   EXPECT_EQ(&Hollyfen::HFPool::Instance(), settings);
+  engine::Engine::Reset();
+}
+
+// The puzzle and the screens reach the weekend quest and the weekday challenge through their fronts.
+TEST(GameContent, TheLiveEventsStandBehindTheirFrontsFromStartUp) {
+  engine::Engine::Reset();
+  RegisterContent();
+  EXPECT_NE(dynamic_cast<WeekendQuestEvent*>(&QuestHelper::Current()), nullptr);
+  EXPECT_NE(dynamic_cast<WeekdayChallengeEvent*>(&ChallengeHelper::Current()), nullptr);
   engine::Engine::Reset();
 }
 

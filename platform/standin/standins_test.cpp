@@ -7,7 +7,6 @@
 #include "platform/coinwarden_catalogue.h"
 #include "platform/platform.h"
 #include "platform/platform_test_fixture.h"
-#include "platform/standin/quest_helper.h"
 #include "platform/standin/vantlog_helper.h"
 #include "platform/wallet.h"
 
@@ -53,16 +52,6 @@ TEST_F(StandInTest, AnalyticsEventsCarryPositionalParametersOnceTheServiceIsRead
             (std::vector<VantlogHelper::Event>{{"LoadCompleteTime", {{"param_1", "12"}, {"param_2", ""}}}}));
   EXPECT_EQ(logs.Messages(LogType::Error),
             std::vector<std::string>{"VantlogHelper.logEvent Early : the analytics service is not ready, dropped"});
-}
-
-TEST_F(StandInTest, TheQuestTintsAreFixedAndNothingIsCollectedWithoutAQuest) {
-  auto rgb = [](engine::Color c) { return std::vector<float>{c.r, c.g, c.b, c.a}; };
-  EXPECT_EQ(rgb(QuestHelper::GetColor(12, 3)), (std::vector<float>{0, 0.780f, 0.839f, 1}));
-  EXPECT_EQ(rgb(QuestHelper::GetColor(7, 0)), (std::vector<float>{0.996f, 0.596f, 0.137f, 1}));
-  EXPECT_EQ(rgb(QuestHelper::GetColor(0, 4)), (std::vector<float>{0.980f, 0, 0.675f, 1}));
-  EXPECT_EQ(rgb(QuestHelper::GetColor(0, 9)), rgb(QuestHelper::GetColor(3, 0)));  // red
-  EXPECT_FALSE(QuestHelper::Collect(0, 2));
-  EXPECT_EQ(QuestHelper::CollectCalls(), (std::vector<std::pair<int, int>>{{0, 2}}));
 }
 
 }  // namespace
