@@ -30,6 +30,7 @@ constexpr float kPixels = 64;  // native size; one pixel per 1/64 of a cell, so 
 constexpr float kPi = 3.14159265f;
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kInk{0.10f, 0.09f, 0.14f, 1};
+constexpr Vector2 kBadge{0.58f, 0.58f};  // the corner badge of Plus, Minus and Paint, inside the cell
 
 // The six bubble colours, by colour number.
 constexpr Color kColours[6] = {
@@ -256,20 +257,20 @@ void AddWrappers() {
   for (const auto& b : badges) {
     SpriteDrawing d = Clear(kind(b.type));
     d.marks.push_back(Ring(b.badge, 0.97f, 0.08f));
-    d.marks.push_back(Edged(Figure(SpriteShape::Circle, b.badge, {0.6f, 0.6f}, {0.36f, 0.36f}), kWhite, 2.5f));
+    d.marks.push_back(Edged(Figure(SpriteShape::Circle, b.badge, kBadge, {0.3f, 0.3f}), kWhite, 2.5f));
     if (b.plus)
-      d.marks.push_back(Outline(Cross(0.3f), kWhite, {0.6f, 0.6f}, {0.22f, 0.22f}));
+      d.marks.push_back(Outline(Cross(0.3f), kWhite, kBadge, {0.19f, 0.19f}));
     else
-      d.marks.push_back(Figure(SpriteShape::Rect, kWhite, {0.6f, 0.6f}, {0.22f, 0.07f}));
+      d.marks.push_back(Figure(SpriteShape::Rect, kWhite, kBadge, {0.19f, 0.06f}));
     Add(d);
   }
 
   // Paint: a white palette badge with three dabs of paint.
   SpriteDrawing paint = Clear(kind(BubbleType::Paint));
   paint.marks.push_back(Ring({0.98f, 0.85f, 0.35f, 1}, 0.97f, 0.08f));
-  paint.marks.push_back(Edged(Figure(SpriteShape::Circle, kWhite, {0.6f, 0.6f}, {0.38f, 0.34f}, -20), kInk, 2));
+  paint.marks.push_back(Edged(Figure(SpriteShape::Circle, kWhite, kBadge, {0.33f, 0.29f}, -20), kInk, 2));
   const Color dabs[] = {{0.9f, 0.15f, 0.2f, 1}, {0.2f, 0.4f, 0.95f, 1}, {1, 0.8f, 0.1f, 1}};
-  const Vector2 dabAt[] = {{0.45f, 0.68f}, {0.72f, 0.72f}, {0.62f, 0.47f}};
+  const Vector2 dabAt[] = {{0.44f, 0.64f}, {0.68f, 0.68f}, {0.6f, 0.44f}};
   for (int i = 0; i < 3; ++i) paint.marks.push_back(Figure(SpriteShape::Circle, dabs[i], dabAt[i], {0.09f, 0.09f}));
   Add(paint);
 
@@ -319,12 +320,12 @@ void AddKinds() {
 
   // Spikes: a black hole ringed by spikes; the switch spike is bronze with a power sign.
   SpriteDrawing spike = Clear(kind(BubbleType::Spike));
-  spike.marks.push_back(Edged(Outline(Spiky(12, 0.72f), {0.36f, 0.26f, 0.50f, 1}, {0, 0}, {1, 1}), kInk, 1.5f));
-  spike.marks.push_back(Figure(SpriteShape::Circle, {0.06f, 0.04f, 0.10f, 1}, {0, 0}, {0.55f, 0.55f}));
-  spike.marks.push_back(Ring({0.62f, 0.45f, 0.85f, 1}, 0.38f, 0.06f));
+  spike.marks.push_back(Edged(Outline(Spiky(12, 0.72f), {0.60f, 0.44f, 0.82f, 1}, {0, 0}, {0.97f, 0.97f}), {0.9f, 0.8f, 1, 1}, 1.5f));
+  spike.marks.push_back(Edged(Figure(SpriteShape::Circle, {0.05f, 0.03f, 0.09f, 1}, {0, 0}, {0.55f, 0.55f}), {0.3f, 0.18f, 0.45f, 1}, 2));
+  spike.marks.push_back(Ring({0.72f, 0.55f, 0.95f, 1}, 0.36f, 0.06f));
   Add(spike);
   SpriteDrawing switchSpike = Clear(kind(BubbleType::SpikeEnable));
-  switchSpike.marks.push_back(Edged(Outline(Spiky(12, 0.72f), {0.78f, 0.50f, 0.18f, 1}, {0, 0}, {1, 1}), kInk, 1.5f));
+  switchSpike.marks.push_back(Edged(Outline(Spiky(12, 0.72f), {0.85f, 0.56f, 0.2f, 1}, {0, 0}, {0.97f, 0.97f}), {1, 0.9f, 0.7f, 1}, 1.5f));
   switchSpike.marks.push_back(Figure(SpriteShape::Circle, {0.22f, 0.12f, 0.05f, 1}, {0, 0}, {0.55f, 0.55f}));
   switchSpike.marks.push_back(Ring({1, 0.85f, 0.45f, 1}, 0.3f, 0.08f, SpriteClip::Bottom));
   switchSpike.marks.push_back(Figure(SpriteShape::RoundedRect, {1, 0.85f, 0.45f, 1}, {0, 0.1f}, {0.05f, 0.22f}));
