@@ -240,6 +240,10 @@ class BubbleHandler : public Hollyfen::HFRecycler {
   void MoveNearer(float d);
   engine::GameObject* PlayArea() const;  // the parent of `parent`, where scores and markers go
   void ShowScore(int32_t score);
+  static engine::Routine CoClosePopScore(engine::Ref<BubbleHandler> view, bool isScore, ReturnPoint returnPoint);
+  // A wood or metal bubble breaking for good: its sprite goes, its hit effect plays.
+  engine::Routine CoBreak(float offsetTime, bool withSound, bool isScore, ReturnPoint returnPoint,
+                          void (BubbleHandler::*hitEffect)());
   void FinishBounce();
   void StopBounce();
   // Finishes every tween running on the parts and on the view.

@@ -4,6 +4,7 @@
 // under it (the pool emptied by an engine-scene change).
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -74,6 +75,20 @@ Routine CoReturn(engine::Ref<BubbleHandler> view, BubbleHandler::ReturnPoint ret
 
 bool Is(int32_t kind, BubbleType type) { return kind == Code(type); }
 
+// Switches a record between the two kinds of a switching bubble: whether it is `on` now; none, and no
+// change, for a bubble of any other kind.
+std::optional<bool> Switch(Data::Bubble& record, BubbleType on, BubbleType off) {
+  if (Is(record.t, off)) {
+    record.t = Code(on);
+    return true;
+  }
+  if (Is(record.t, on)) {
+    record.t = Code(off);
+    return false;
+  }
+  return std::nullopt;
+}
+
 // A uniform draw from a list of colours; false for an empty list.
 bool Draw(const std::vector<int32_t>& colours, int32_t& out) {
   if (colours.empty()) return false;
@@ -128,6 +143,15 @@ engine::Tween BubbleHandler::FadeOut(engine::SpriteRenderer* part, float duratio
 }
 
 // ----- pops and breaks -----
+
+// The closing of the pops that score their kind alone: the pop score (none unscored), its popup, the callback.
+Routine BubbleHandler::CoClosePopScore(engine::Ref<BubbleHandler> view, bool isScore, ReturnPoint returnPoint) {
+  if (!view) co_return;
+  const int32_t score = isScore && view->matchScore > 0 ? view->matchScore : 0;
+  if (score != 0) view->ShowScore(score);
+  co_await CoReturn(view, std::move(returnPoint), score);
+}
+
 
 Routine BubbleHandler::CoAnimationMatch(BubbleType hitType, float offsetTime, int32_t soundIndex, bool isScore,
                                         int32_t matchColor, ReturnPoint returnPoint, int32_t comboxScore) {
@@ -230,9 +254,7 @@ Routine BubbleHandler::CoAnimationSpecialMatch(float offsetTime, Point /*point*/
   co_await WaitForSeconds{kPopSeconds};
   if (!self) co_return;
 
-  const int32_t score = isScore && matchScore > 0 ? matchScore : 0;
-  if (score != 0) ShowScore(score);
-  co_await CoReturn(self, std::move(returnPoint), score);
+  co_await CoClosePopScore(self, isScore, std::move(returnPoint));
 }
 
 Routine BubbleHandler::CoAnimationCloud(float offsetTime, Point /*point*/, int32_t soundIndex, bool isScore,
@@ -249,38 +271,30 @@ Routine BubbleHandler::CoAnimationCloud(float offsetTime, Point /*point*/, int32
   co_await WaitForSeconds{kBreakSeconds};
   if (!self) co_return;
 
-  const int32_t score = isScore && matchScore > 0 ? matchScore : 0;
-  if (score != 0) ShowScore(score);
-  co_await CoReturn(self, std::move(returnPoint), score);
+  co_await CoClosePopScore(self, isScore, std::move(returnPoint));
 }
 
 Routine BubbleHandler::CoAnimationWood(float offsetTime, Point /*point*/, int32_t soundIndex, bool isScore,
                                        ReturnPoint returnPoint) {
-  engine::Ref<BubbleHandler> self(this);
-  FinishBounce();
-  co_await WaitForSeconds{offsetTime};
-  if (!self) co_return;
-
-  HidePart(sprite.get());
-  AnimationWood();
-  if (soundIndex >= 1) HFSoundHelper::Play("bubble_pop1");
-  const int32_t score = isScore && matchScore > 0 ? matchScore : 0;
-  if (score != 0) ShowScore(score);
-  co_await CoReturn(self, std::move(returnPoint), score);
+  return CoBreak(offsetTime, soundIndex >= 1, isScore, std::move(returnPoint), &BubbleHandler::AnimationWood);
 }
 
 Routine BubbleHandler::CoAnimationIron(float offsetTime, Point /*point*/, int32_t /*soundIndex*/, bool isScore,
                                        ReturnPoint returnPoint) {
+  return CoBreak(offsetTime, false, isScore, std::move(returnPoint), &BubbleHandler::AnimationIron);
+}
+
+Routine BubbleHandler::CoBreak(float offsetTime, bool withSound, bool isScore, ReturnPoint returnPoint,
+                               void (BubbleHandler::*hitEffect)()) {
   engine::Ref<BubbleHandler> self(this);
   FinishBounce();
   co_await WaitForSeconds{offsetTime};
   if (!self) co_return;
 
   HidePart(sprite.get());
-  AnimationIron();
-  const int32_t score = isScore && matchScore > 0 ? matchScore : 0;
-  if (score != 0) ShowScore(score);
-  co_await CoReturn(self, std::move(returnPoint), score);
+  (this->*hitEffect)();
+  if (withSound) HFSoundHelper::Play("bubble_pop1");
+  co_await CoClosePopScore(self, isScore, std::move(returnPoint));
 }
 
 Routine BubbleHandler::CoAnimationChain(float offsetTime, Point /*point*/, int32_t /*soundIndex*/, bool isScore,
@@ -295,9 +309,7 @@ Routine BubbleHandler::CoAnimationChain(float offsetTime, Point /*point*/, int32
   co_await WaitForSeconds{kBreakSeconds};
   if (!self) co_return;
 
-  const int32_t score = isScore && matchScore > 0 ? matchScore : 0;
-  if (score != 0) ShowScore(score);
-  co_await CoReturn(self, std::move(returnPoint), score);
+  co_await CoClosePopScore(self, isScore, std::move(returnPoint));
 }
 
 // ----- the drop and the clear bonus -----
@@ -418,16 +430,9 @@ Routine BubbleHandler::CoChangeWaterballoonBubble(float offsetTime, int32_t colo
 Routine BubbleHandler::CoChangeGhostBubble(float offsetTime) {
   engine::Ref<BubbleHandler> self(this);
   if (!bubbleInfo) co_return;
-  bool enabled;
-  if (Is(bubbleInfo->t, BubbleType::GhostDisable)) {
-    bubbleInfo->t = Code(BubbleType::GhostEnable);
-    enabled = true;
-  } else if (Is(bubbleInfo->t, BubbleType::GhostEnable)) {
-    bubbleInfo->t = Code(BubbleType::GhostDisable);
-    enabled = false;
-  } else {
-    co_return;
-  }
+  const std::optional<bool> switched = Switch(*bubbleInfo, BubbleType::GhostEnable, BubbleType::GhostDisable);
+  if (!switched) co_return;
+  const bool enabled = *switched;
   co_await WaitForSeconds{offsetTime};
   if (!self || !sprite) co_return;
 
@@ -447,18 +452,10 @@ Routine BubbleHandler::CoChangeSpikeBubble(float offsetTime) {
   co_await WaitForSeconds{offsetTime};
   if (!self || !bubbleInfo) co_return;
 
-  bool active;
-  if (Is(bubbleInfo->t, BubbleType::SpikeDisable)) {
-    bubbleInfo->t = Code(BubbleType::SpikeEnable);
-    active = true;
-  } else if (Is(bubbleInfo->t, BubbleType::SpikeEnable)) {
-    bubbleInfo->t = Code(BubbleType::SpikeDisable);
-    active = false;
-  } else {
-    co_return;
-  }
+  const std::optional<bool> active = Switch(*bubbleInfo, BubbleType::SpikeEnable, BubbleType::SpikeDisable);
+  if (!active) co_return;
   EffectMessages::Send(blackhole.get(), EffectMessages::SetEffect,
-                       EffectMessages::BlackholeLook(std::string(KindSpriteName(bubbleInfo->t)), active));
+                       EffectMessages::BlackholeLook(std::string(KindSpriteName(bubbleInfo->t)), *active));
 }
 
 // ----- the shooter -----

@@ -640,6 +640,21 @@ TEST_F(BubbleViewTest, AWaterBalloonSplashRecoloursAtOnceAndRedrawsAfterItsDelay
   EXPECT_EQ(Effects(), Lines{"PaintChange.StartAnimation"});
 }
 
+TEST_F(BubbleViewTest, TheParticlePuffsOfACloudAndOfTheSmokeRemoveThemselves) {
+  BubbleHandler* cloud = View(BubbleType::Cloud, 0);
+  RunToCallback([&](BubbleHandler::ReturnPoint rp) { return cloud->CoAnimationCloud(0, {}, 1, true, rp); });
+  engine::Ref<GameObject> burst = playArea_->FindChild("CloudDeath");
+  ASSERT_TRUE(burst) << "above the board";
+  BubbleHandler* view = View(BubbleType::Normal, 0);
+  view->PlaySmoke();
+  engine::Ref<GameObject> smoke = view->gameObject()->FindChild("BubbleSmoke");
+  ASSERT_TRUE(smoke);
+  EXPECT_NEAR(smoke->transform().localPosition().z, -5, 1e-5f);
+  Step(75);  // 1.25 s
+  EXPECT_FALSE(burst);
+  EXPECT_FALSE(smoke);
+}
+
 TEST_F(BubbleViewTest, ARoutineWhoseViewIsDestroyedEndsWithoutCallingBack) {
   BubbleHandler* view = View(BubbleType::Normal, 1);
   bool called = false;
