@@ -227,7 +227,7 @@ void AddColourBubbles() {
 
   // The editor's random colour: a plain grey ball asking which, and its ghost.
   SpriteDrawing random = Ball(BubbleHandler::kRandomName, {0.62f, 0.62f, 0.66f, 1});
-  random.glyph = "?";
+  random.glyph.assign(1, '?');  // (assigning the literal trips a false -Wrestrict in GCC 12 at -O2)
   random.accent = kWhite;
   Add(random);
   SpriteDrawing ghost = Clear(BubbleHandler::kRandomGhostName);
