@@ -24,6 +24,7 @@
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
+#include "puzzle/puzzle_templates.h"
 #include "scene/scene_templates.h"
 #include "scene/widget_templates.h"
 #include "screens/screens_templates.h"
@@ -75,6 +76,7 @@ void RegisterContent() {
   Hollyfen::RegisterPoolSettingsAsset();
   RegisterWidgetTemplates();
   RegisterSceneTemplates();
+  RegisterPuzzleTemplates();
   RegisterScreensTemplates();
   Tapwire::RegisterTestbridgeTemplates();
   InstallLiveEvents();

@@ -24,6 +24,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "puzzle/puzzle_templates.h"
 
 namespace {
 
@@ -50,6 +51,7 @@ HeadlessRenderBackend* BuildScene() {
     camera->SetDepth(static_cast<float>(c));
     camera->SetCullingMask(1u << c);
   }
+  RegisterBubbleSprites();
   const char* colours[] = {"bbl_red", "bbl_green", "bbl_blue", "bbl_orange", "bbl_pink", "bbl_sky"};
   for (int i = 0; i < 2000; ++i) {
     GameObject* go = GameObject::Create("bubble");

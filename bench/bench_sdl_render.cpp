@@ -23,6 +23,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "puzzle/puzzle_templates.h"
 
 namespace {
 
@@ -33,13 +34,14 @@ void BuildBoard() {
   cam->transform().SetPosition({0, 0, -10});
   cam->AddComponent<Camera>()->SetOrthographicSize(10);
   // Eleven bubbles a row across the 640-pixel screen, odd rows shifted by half a bubble.
+  RegisterBubbleSprites();
   const char* colours[] = {"bbl_red", "bbl_green", "bbl_blue", "bbl_orange", "bbl_pink", "bbl_sky"};
   const float step = 640.0f / 11 / 48;  // world units per bubble
   for (int i = 0; i < 200; ++i) {
     int row = i / 11, col = i % 11;
     GameObject* go = GameObject::Create("bubble");
     go->transform().SetPosition({-6.6667f + step * (col + 0.5f + (row % 2) * 0.5f), 9.5f - row * step * 0.87f, 0});
-    go->transform().SetLocalScale({step * 48 / 64, step * 48 / 64, 1});
+    go->transform().SetLocalScale({step, step, 1});  // a bubble is one unit across
     go->AddComponent<SpriteRenderer>(colours[(i * 7 + row) % 6]);
   }
   for (int i = 0; i < 20; ++i) {

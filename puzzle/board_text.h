@@ -10,11 +10,12 @@
 
 #include "data/bubble.h"
 #include "engine/game_object.h"
-#include "engine/resources.h"
 #include "puzzle/bubble_grid.h"
 #include "puzzle/bubble_handler.h"
 #include "puzzle/bubble_type.h"
 #include "puzzle/coordinate.h"
+#include "puzzle/effect_stubs.h"
+#include "puzzle/puzzle_templates.h"
 
 class BoardText {
  public:
@@ -24,10 +25,10 @@ class BoardText {
   // Printing writes the same tokens, odd rows indented by one blank, down to the deepest filled row.
   static constexpr std::string_view kLetters = "RGBOPS";
 
-  // The "Bubble" template with nothing but the data view, until the drawn view registers its own.
+  // The game's "Bubble" template and its drawings, with stand-ins for the effects it takes.
   static void RegisterBubbleTemplate() {
-    engine::Resources::RegisterTemplate(BubbleHandler::kTemplateName,
-                                        [](engine::GameObject& root) { root.AddComponent<BubbleHandler>(); });
+    RegisterPuzzleTemplates();
+    EffectStub::RegisterAll();
   }
 
   static std::vector<Data::Bubble> Parse(std::string_view text) {

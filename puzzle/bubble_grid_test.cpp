@@ -37,8 +37,8 @@ std::vector<std::string> AssertLines(const LogCapture& logs) {
   return out;
 }
 
-// A board object with its grid, views from a bare "Bubble" template, and assertions written to the log
-// (their text with blanks as underscores).
+// A board object with its grid, views from the game's "Bubble" template with stand-in effects, and
+// assertions written to the log (their text with blanks as underscores).
 class BubbleGridTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {

@@ -1,6 +1,6 @@
-// The game's sprite set: every name its screens, popups and puzzle views ask for, drawn from shapes.
-// Bubbles are lit balls in six colours; icons are shapes with a short glyph; panels and buttons are
-// rounded rectangles with nine-slice borders.
+// The engine's sprite set: plain shapes, and the drawings of the layers that have not registered their
+// own yet, drawn from shapes. Icons are shapes with a short glyph; panels and buttons are rounded
+// rectangles with nine-slice borders. The bubbles are the puzzle's (puzzle/bubble_sprites.cpp).
 
 #include <string>
 
@@ -64,15 +64,9 @@ void RegisterBuiltinSprites() {
   add(Make("on", SpriteShape::RoundedRect, {0.30f, 0.80f, 0.30f, 1}, kWhite, 48, 48, "v"));
   add(Make("off", SpriteShape::RoundedRect, kGrey, kWhite, 48, 48));
 
-  // Bubbles in every colour, their two-colour and ghost forms, guide dots and level balls.
+  // Guide dots and level balls in every bubble colour (the bubbles themselves are the puzzle's).
   for (const Hue& h : kBubbleColours) {
     std::string c = h.name;
-    add(Ball("bbl_" + c, h.color));
-    SpriteDrawing duo = Ball("bbl_" + c + "_duo", h.color, "2");
-    duo.outline = 5;
-    duo.accent = kWhite;
-    add(duo);
-    add(Ball("bbl_ghost_" + c, h.color.WithAlpha(0.45f)));
     add(Make("obj_guideline_" + c, SpriteShape::Circle, h.color, h.color, 16, 16));
     add(Ball("obj_levelball_" + c, h.color));
   }
@@ -81,35 +75,13 @@ void RegisterBuiltinSprites() {
   add(Make("obj_guideline_bomb", SpriteShape::Circle, {0.95f, 0.35f, 0.1f, 1}, kWhite, 16, 16));
   add(Make("obj_guideline_lightning", SpriteShape::Circle, {0.6f, 0.85f, 1, 1}, kWhite, 16, 16));
   add(Make("obj_guideline_rainbow", SpriteShape::Circle, {0.8f, 0.5f, 1, 1}, kWhite, 16, 16));
-  add(Ball("bubble_6", kGrey));
-  add(Ball("ghost", kWhite.WithAlpha(0.45f)));
 
-  // Special bubble kinds.
-  add(Ball("bbl_carrot", {1, 0.55f, 0.1f, 1}, "C"));
-  add(Ball("bbl_metal", {0.62f, 0.64f, 0.68f, 1}, "M"));
-  add(Ball("bbl_ice", {0.75f, 0.92f, 1, 1}, "I"));
-  add(Ball("bbl_spike", {0.35f, 0.35f, 0.40f, 1}, "*"));
-  add(Ball("bbl_switchspike", {0.45f, 0.35f, 0.55f, 1}, "*"));
-  add(Ball("bbl_morph", {0.70f, 0.45f, 0.95f, 1}, "?"));
-  add(Ball("bbl_chain", {0.50f, 0.42f, 0.30f, 1}, "#"));
-  add(Ball("bbl_cloud", {0.92f, 0.94f, 0.98f, 1}, "~"));
-  add(Ball("bbl_plus", {0.30f, 0.80f, 0.35f, 1}, "+"));
-  add(Ball("bbl_minus", {0.85f, 0.30f, 0.30f, 1}, "-"));
+  // The moves markers.
   add(Ball("bbl_plus_2", {0.30f, 0.80f, 0.35f, 1}, "+2"));
   add(Ball("bbl_minus_2", {0.85f, 0.30f, 0.30f, 1}, "-2"));
-  add(Ball("bbl_paint", {0.95f, 0.75f, 0.30f, 1}, "P"));
-  add(Ball("bbl_magic", {0.55f, 0.25f, 0.85f, 1}, "!"));
-  add(Ball("bbl_waterballoon", {0.30f, 0.65f, 1, 1}, "o"));
-  add(Ball("bbl_wood01", {0.65f, 0.45f, 0.25f, 1}, "1"));
-  add(Ball("bbl_wood02", {0.60f, 0.40f, 0.22f, 1}, "2"));
-  add(Ball("bbl_wood03", {0.55f, 0.35f, 0.20f, 1}, "3"));
 
-  // Boosters and reward icons.
-  add(Make("icon_lightning", SpriteShape::Diamond, {0.45f, 0.80f, 1, 1}, kWhite, 64, 64, "Z"));
+  // Reward icons.
   add(Make("icon_bomb", SpriteShape::Circle, kDark, {1, 0.5f, 0.1f, 1}, 64, 64, "B"));
-  add(Make("booster_bomb", SpriteShape::Circle, kDark, {1, 0.5f, 0.1f, 1}, 64, 64, "B"));
-  add(Make("icon_rainbow", SpriteShape::Star, {0.85f, 0.45f, 1, 1}, kWhite, 64, 64, "R"));
-  add(Make("icon_beam", SpriteShape::Diamond, {1, 0.92f, 0.35f, 1}, kDark, 64, 64, "|"));
   add(Make("img_coin_s", SpriteShape::Circle, kGold, {0.7f, 0.5f, 0.05f, 1}, 40, 40, "$"));
   add(Make("img_coin_15", SpriteShape::Circle, kGold, {0.7f, 0.5f, 0.05f, 1}, 64, 64, "15"));
   add(Make("img_coin_90", SpriteShape::Circle, kGold, {0.7f, 0.5f, 0.05f, 1}, 72, 72, "90"));

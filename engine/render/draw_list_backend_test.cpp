@@ -39,15 +39,19 @@ TEST_F(DrawListTest, NothingIsInstalledUntilAskedAndGuiCallsOutsideThePassDrawNo
 
 TEST_F(DrawListTest, SpritesLandWhereTheCameraPutsThem) {
   MakeCamera("Cam", 0, ~0u)->SetClearFlags(CameraClearFlags::Nothing);
-  // bbl_red is 64 pixels at 48 per unit; the camera shows 48 pixels per unit: 64 window pixels.
+  // A ball of 64 pixels at 48 per unit; the camera shows 48 pixels per unit: 64 window pixels.
+  SpriteDrawing look;
+  look.name = "ball";
+  look.shape = SpriteShape::Circle;
+  SpriteCatalogue::Register(look);
   SpriteRenderer* s = Sprite("Ball", {2, 1, 0});
-  s->SetSprite("bbl_red");
+  s->SetSprite("ball");
   s->SetColor(Color(1, 1, 1, 0.25f));
   s->SetFlipX(true);
   Step();
   ASSERT_EQ(Frame().items().size(), 1u);
   const DrawItem& q = Frame().items()[0];
-  EXPECT_EQ(q.sprite, SpriteCatalogue::Find("bbl_red"));
+  EXPECT_EQ(q.sprite, SpriteCatalogue::Find("ball"));
   EXPECT_EQ(q.sourceId, s->gameObject()->GetInstanceID());
   EXPECT_EQ(q.color, Color(1, 1, 1, 0.25f));
   // Centre (320 + 96, 480 - 48) in window pixels (y down); lower-left corner first.

@@ -4,6 +4,7 @@
 // sample it with texture coordinates 0..1 (u to the right, v up).
 
 #include <string>
+#include <vector>
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
@@ -20,6 +21,27 @@ enum class SpriteShape {
   Placeholder,  // the visible stand-in for an unknown name: a magenta and black checker
 };
 
+// Which part of the drawing is kept; the rest is clear (a half of a two-colour ball, a rainbow's arc).
+enum class SpriteClip { None, Left, Right, Top, Bottom };
+
+// A smaller figure painted over the body in its own colour: an emblem, or the sign that tells a colour
+// from another without seeing colour. Sizes and places count in halves of the drawing's smaller side
+// (1 reaches its edge), y up. Marks may reach past the body; the drawing's clip cuts them too.
+struct SpriteMark {
+  SpriteShape shape = SpriteShape::Circle;  // Rect, RoundedRect, Circle, Ring, Diamond or Star
+  std::vector<Vector2> polygon;             // a closed outline used instead of the shape, in its half size
+  Color color = Color::white();
+  Color outlineColor = Color::black();
+  float outline = 0;             // native pixels of outlineColor around the figure
+  Vector2 center{0, 0};
+  Vector2 halfSize{0.4f, 0.4f};  // the figure's box; a polygon's units
+  float rotation = 0;            // degrees, counter-clockwise
+  float thickness = 0.25f;       // a ring's band, in halves of the drawing's smaller side
+  SpriteClip clip = SpriteClip::None;  // of the figure's own box
+
+  bool operator==(const SpriteMark&) const = default;
+};
+
 struct SpriteDrawing {
   std::string name;
   SpriteShape shape = SpriteShape::RoundedRect;
@@ -33,6 +55,8 @@ struct SpriteDrawing {
   // Nine-slice borders in pixels (left, right, bottom, top) for sliced drawing.
   float borderLeft = 0, borderRight = 0, borderBottom = 0, borderTop = 0;
   std::string glyph;             // a short label drawn in the middle (icons)
+  std::vector<SpriteMark> marks;  // painted over the body in order
+  SpriteClip clip = SpriteClip::None;
   bool placeholder = false;      // stands in for a name the catalogue does not know
 
   Vector2 worldSize() const { return {size.x / pixelsPerUnit, size.y / pixelsPerUnit}; }

@@ -13,6 +13,8 @@
 namespace engine::sdl {
 namespace {
 
+constexpr Color kGreen{0.30f, 0.80f, 0.25f, 1};
+
 // SDL's dummy video driver: a real window and renderer with no display behind them.
 class GameWindowTest : public engine::testing::EngineTest {
  protected:
@@ -29,7 +31,7 @@ class GameWindowTest : public engine::testing::EngineTest {
     GameObject* cam = GameObject::Create("Main Camera");
     cam->transform().SetPosition({0, 0, -10});
     cam->AddComponent<Camera>()->SetOrthographicSize(10);
-    GameObject::Create("Ball")->AddComponent<SpriteRenderer>("bbl_green");
+    GameObject::Create("Ball")->AddComponent<SpriteRenderer>("particle")->SetColor(kGreen);
   }
   void TearDown() override {
     window_.reset();
@@ -52,7 +54,7 @@ TEST_F(GameWindowTest, EachFrameIsDrawnIntoTheWindow) {
   auto img = window_->renderer().ReadContent();
   ASSERT_TRUE(img);
   EXPECT_EQ(img->width(), 640);
-  EXPECT_EQ(img->At(320, 480), Color(0.30f, 0.80f, 0.25f, 1).ToColor32());
+  EXPECT_EQ(img->At(320, 480), kGreen.ToColor32());
 }
 
 TEST_F(GameWindowTest, AWiderWindowLetterboxesTheContent) {
@@ -64,7 +66,7 @@ TEST_F(GameWindowTest, AWiderWindowLetterboxesTheContent) {
   auto img = window_->renderer().ReadContent();
   ASSERT_TRUE(img);
   EXPECT_EQ(img->width(), 640);
-  EXPECT_EQ(img->At(320, 480), Color(0.30f, 0.80f, 0.25f, 1).ToColor32());
+  EXPECT_EQ(img->At(320, 480), kGreen.ToColor32());
 }
 
 // A window made wider than high is a phone turned sideways: the screen turns with it while the game

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <utility>
 #include <filesystem>
 
 #include "engine/render/camera.h"
@@ -26,6 +27,7 @@ namespace engine::sdl {
 namespace {
 
 constexpr Color kSky{0.1f, 0.2f, 0.3f, 1};
+constexpr Color kRed{0.90f, 0.20f, 0.22f, 1};
 
 bool Near(Color32 a, Color32 b, int tolerance = 2) {
   return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance &&
@@ -62,6 +64,15 @@ class SdlRendererTest : public engine::testing::EngineTest {
     auto* camera = cam->AddComponent<Camera>();
     camera->SetOrthographicSize(10);
     camera->SetBackgroundColor(kSky);
+    // Two lit balls of 64 pixels at 48 per unit.
+    for (auto [name, colour] : {std::pair{"red_ball", kRed}, {"blue_ball", Color(0.20f, 0.40f, 0.95f, 1)}}) {
+      SpriteDrawing ball;
+      ball.name = name;
+      ball.shape = SpriteShape::Circle;
+      ball.fill = colour;
+      ball.shaded = true;
+      SpriteCatalogue::Register(ball);
+    }
   }
   // The frame as a PNG file written and read back.
   PngImage Shot() {
@@ -93,7 +104,7 @@ class SdlRendererTest : public engine::testing::EngineTest {
 TEST_F(SdlRendererTest, ASmallSceneDrawsWhereTheEngineSaysInItsColours) {
   GameObject* ball = GameObject::Create("Ball");
   ball->transform().SetPosition({2, 1, 0});
-  ball->AddComponent<SpriteRenderer>("bbl_red");
+  ball->AddComponent<SpriteRenderer>("red_ball");
 
   auto mesh = std::make_shared<Mesh>();
   mesh->SetVertices({{-5, -2, 0}, {-3, -2, 0}, {-4, 0, 0}});
@@ -118,7 +129,7 @@ TEST_F(SdlRendererTest, ASmallSceneDrawsWhereTheEngineSaysInItsColours) {
   // Two and a half balls in a row, from 96 to 256 across and 832 to 896 down.
   GameObject* row = GameObject::Create("Row");
   row->transform().SetPosition({-3, -8, 0});
-  auto* tiles = row->AddComponent<SpriteRenderer>("bbl_red");
+  auto* tiles = row->AddComponent<SpriteRenderer>("red_ball");
   tiles->SetDrawMode(SpriteDrawMode::Tiled);
   tiles->SetDimensions({160, 64});
 
@@ -137,16 +148,16 @@ TEST_F(SdlRendererTest, ASmallSceneDrawsWhereTheEngineSaysInItsColours) {
   };
   const Probe probes[] = {
       {"background", 20, 20, kSky.ToColor32()},
-      {"the ball's centre", 416, 432, Color(0.90f, 0.20f, 0.22f, 1).ToColor32()},
+      {"the ball's centre", 416, 432, kRed.ToColor32()},
       {"outside the ball", 416 + 40, 432, kSky.ToColor32()},
       {"the triangle", 128, 544, Color32(0, 255, 0, 255)},
       {"the half-transparent triangle", 512, 552, Over(Color(1, 0, 0, 0.5f), kSky)},
       {"the panel's middle", 320, 730, Over(panelLook.fill, kSky)},
       {"the panel's outline", 171, 730, panelLook.accent.ToColor32()},
       {"the panel's rounded corner", 171, 631, kSky.ToColor32()},
-      {"the first tile's ball", 128, 864, Color(0.90f, 0.20f, 0.22f, 1).ToColor32()},
+      {"the first tile's ball", 128, 864, kRed.ToColor32()},
       {"between two tiles' balls", 160, 834, kSky.ToColor32()},
-      {"the last tile shows the left half of a ball", 254, 864, Color(0.90f, 0.20f, 0.22f, 1).ToColor32()},
+      {"the last tile shows the left half of a ball", 254, 864, kRed.ToColor32()},
       {"past the tiles", 259, 864, kSky.ToColor32()},
   };
   for (const Probe& p : probes) EXPECT_TRUE(Near(img.At(p.x, p.y), p.expected)) << p.what;
@@ -165,7 +176,7 @@ TEST_F(SdlRendererTest, MasksClipAndTheGuiFaderDimsEverything) {
   GameObject* canvas = Canvas();
   GameObject* mask = Element("Mask", canvas, {0, 240}, {100, 100});
   mask->AddComponent<RectMask2D>();
-  Element("Ball", mask, {0, 100}, {160, 160})->AddComponent<Image>("bbl_blue");  // a sprite, half outside
+  Element("Ball", mask, {0, 100}, {160, 160})->AddComponent<Image>("blue_ball");  // a sprite, half outside
   Element("Wide", mask, {0, -60}, {400, 100})->AddComponent<Image>();  // a plain white rectangle, after it
 
   class Fader : public Component {
@@ -215,7 +226,7 @@ TEST_F(SdlRendererTest, ASteadyFrameMakesNoTexturesAndANewLookIsDrawnAtOnce) {
   for (int i = 0; i < 30; ++i) {
     GameObject* ball = GameObject::Create("Ball");
     ball->transform().SetPosition({static_cast<float>(i % 6) - 3, static_cast<float>(i / 6), 0});
-    ball->AddComponent<SpriteRenderer>(i % 2 ? "bbl_red" : "bbl_blue");
+    ball->AddComponent<SpriteRenderer>(i % 2 ? "red_ball" : "blue_ball");
   }
   GameObject* label = GameObject::Create("Label");
   label->transform().SetPosition({0, 8, 0});
@@ -230,7 +241,7 @@ TEST_F(SdlRendererTest, ASteadyFrameMakesNoTexturesAndANewLookIsDrawnAtOnce) {
   renderer->Draw(backend_->lastFrame());
   EXPECT_EQ(renderer->stats().texturesCreated, made);
 
-  SpriteDrawing green = *SpriteCatalogue::Find("bbl_red");
+  SpriteDrawing green = *SpriteCatalogue::Find("red_ball");
   green.fill = Color::green();
   green.shaded = false;
   SpriteCatalogue::Register(green);
@@ -244,7 +255,7 @@ TEST_F(SdlRendererTest, ASteadyFrameMakesNoTexturesAndANewLookIsDrawnAtOnce) {
 
 TEST_F(SdlRendererTest, LetterboxedContentIsScaledIntoItsArea) {
   GameObject* ball = GameObject::Create("Ball");
-  ball->AddComponent<SpriteRenderer>("bbl_red");
+  ball->AddComponent<SpriteRenderer>("red_ball");
   Step();
   // A wide output twice as tall as the content: scale 2, bars at the sides.
   auto renderer = SdlRenderer::CreateOffscreen(1600, 1920);
@@ -255,7 +266,7 @@ TEST_F(SdlRendererTest, LetterboxedContentIsScaledIntoItsArea) {
   ASSERT_TRUE(img);
   ASSERT_EQ(img->width(), 1280);
   ASSERT_EQ(img->height(), 1920);
-  EXPECT_TRUE(Near(img->At(640, 960), Color(0.90f, 0.20f, 0.22f, 1).ToColor32()));
+  EXPECT_TRUE(Near(img->At(640, 960), kRed.ToColor32()));
   // The ball is 64 content pixels across, so 128 here: its edge is 64 from the centre.
   EXPECT_EQ(img->At(640 + 60, 960).a, 255);
   EXPECT_TRUE(Near(img->At(640 + 70, 960), kSky.ToColor32()));

@@ -1,5 +1,5 @@
 #pragma once
-// Paints a catalogue drawing (shape, colours, shading, outline) into pixels at any size, with
+// Paints a catalogue drawing (shape, colours, shading, outline, marks, clip) into pixels at any size, with
 // smooth edges. Drawing at the size a sprite covers on screen keeps it sharp at every scale, and
 // painting only a crop of that size gives the pieces of sliced and tiled sprites. Glyphs need a
 // font and are painted over this by the font library.

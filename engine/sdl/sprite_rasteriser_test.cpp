@@ -94,5 +94,59 @@ TEST(SpriteRasteriser, APlaceholderIsACheckerOfItsTwoColours) {
   EXPECT_EQ(px[4 * 64 + 12], Color32(0, 0, 0, 255));
 }
 
+// Marks paint over the body in order, may reach past it, and follow their own shape, polygon, place,
+// rotation and clip; the drawing's clip cuts body and marks alike.
+TEST(SpriteRasteriser, MarksAndClipsPaintWhereTheySay) {
+  const Color32 blue(20, 60, 230, 255), white(255, 255, 255, 255), black(0, 0, 0, 255), none(0, 0, 0, 0);
+  auto at = [](const std::vector<Color32>& px, int x, int y) { return px[static_cast<size_t>(y) * 64 + x]; };
+
+  SpriteDrawing ball = Drawing(SpriteShape::Circle, blue.ToColor());
+  SpriteMark square;
+  square.shape = SpriteShape::Rect;
+  square.halfSize = {0.25f, 0.25f};
+  square.outline = 2;  // 16 pixels across, a black edge of 2 around
+  ball.marks.push_back(square);
+  SpriteMark triangle;  // an upward triangle in the upper right, turned upside down
+  triangle.polygon = {{-1, -1}, {1, -1}, {0, 1}};
+  triangle.color = Color::black();
+  triangle.center = {0.5f, 0.5f};
+  triangle.halfSize = {0.2f, 0.2f};
+  triangle.rotation = 180;
+  ball.marks.push_back(triangle);
+  SpriteMark beyond;  // past the disc, in the corner
+  beyond.shape = SpriteShape::Rect;
+  beyond.center = {-0.9f, 0.9f};
+  beyond.halfSize = {0.08f, 0.08f};
+  ball.marks.push_back(beyond);
+
+  auto px = Paint(ball, 64, 64);
+  EXPECT_EQ(at(px, 32, 32), white) << "the square at the centre";
+  EXPECT_EQ(at(px, 32 + 9, 32), black) << "its outline";
+  EXPECT_EQ(at(px, 32 + 13, 32), blue) << "the body beyond it";
+  // The triangle's box spans 42..54 across and 10..22 down (y up: centre 16 above the middle).
+  EXPECT_EQ(at(px, 48, 11), black) << "turned over, its wide side is at the top";
+  EXPECT_EQ(at(px, 43, 21), blue) << "and its point at the bottom";
+  EXPECT_EQ(at(px, 3, 3), white) << "a mark past the body";
+
+  SpriteDrawing right = ball;
+  right.clip = SpriteClip::Right;
+  auto half = Paint(right, 64, 64);
+  EXPECT_EQ(at(half, 10, 32), none) << "the left half is cut";
+  EXPECT_EQ(at(half, 3, 3), none) << "and the mark in it";
+  EXPECT_EQ(at(half, 54, 32), blue) << "the right half stays";
+
+  SpriteDrawing arc = Drawing(SpriteShape::Circle, Color::clear());
+  SpriteMark ring;
+  ring.shape = SpriteShape::Ring;
+  ring.halfSize = {0.8f, 0.8f};
+  ring.thickness = 0.2f;
+  ring.clip = SpriteClip::Top;
+  arc.marks.push_back(ring);
+  auto rainbow = Paint(arc, 64, 64);
+  EXPECT_EQ(at(rainbow, 32, 32 - 23), white) << "the ring's upper band";
+  EXPECT_EQ(at(rainbow, 32, 32 + 23), none) << "its lower half is cut";
+  EXPECT_EQ(at(rainbow, 32, 32), none) << "nothing inside the band, and a clear body";
+}
+
 }  // namespace
 }  // namespace engine::sdl

@@ -1,0 +1,8 @@
+#include "puzzle/puzzle_templates.h"
+
+void RegisterPuzzleTemplates() {
+  RegisterBubbleSprites();
+  RegisterBubbleTemplate();
+  RegisterBubbleSmokeTemplate();
+  RegisterCloudDeathTemplate();
+}
