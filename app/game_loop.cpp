@@ -23,6 +23,7 @@
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
+#include "puzzle/puzzle_effect_templates.h"
 #include "scene/scene_templates.h"
 #include "scene/widget_templates.h"
 #include "screens/screens_templates.h"
@@ -73,6 +74,7 @@ void RegisterContent() {
   Hollyfen::RegisterPoolSettingsAsset();
   RegisterWidgetTemplates();
   RegisterSceneTemplates();
+  RegisterPuzzleEffectTemplates();
   RegisterScreensTemplates();
 }
 
