@@ -33,9 +33,8 @@ void RegisterBubbleProgressTemplate() {
       engine::ParticleSystem* burst = EffectParts::Burst(
           *effectRoot, "burst",
           {.sprite = "fx_star", .color = engine::Color(1, 0.85f, 0.3f, 1), .count = 12, .speed = 2.5f,
-           .lifetime = 0.5f, .size = 0.28f},
+           .lifetime = 0.5f, .size = 0.28f, .onShow = false},
           {0, 0, -0.1f});
-      burst->main().playOnAwake = false;
       progress->starParticle[i] = burst;
     }
     // Until a level gives its thresholds the marks share the bar evenly.

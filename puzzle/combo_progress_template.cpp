@@ -1,5 +1,5 @@
 // "puzzle/ComboProgress": a booster gauge, an upright panel whose orange line rises from its foot to its
-// top, a gold ring when full, a hint arrow above it and the "Combo x n" label that rises from behind it.
+// top, a gold ring when full, a hint arrow under it and the "Combo x n" label that rises from behind it.
 
 #include "engine/game_object.h"
 #include "engine/render/text_mesh.h"
@@ -18,11 +18,11 @@ void RegisterComboProgressTemplate() {
     gauge->gaugeLine = EffectParts::Sprite(root, "gaugeLine", "ui_gauge_line", engine::Color::white(),
                                            {0, ComboProgress::kLineBottom, ComboProgress::kLineDepth})
                            ->gameObject();
-    engine::SpriteRenderer* full = EffectParts::Sprite(root, "gaugeFull", "ui_gauge_full", engine::Color::white(), {0, 0, -1.6f}, 1.9f);
-    full->gameObject()->AddComponent<AnimateDirection>()->nextScale = {2.1f, 2.1f, 1};
+    engine::SpriteRenderer* full = EffectParts::Sprite(root, "gaugeFull", "ui_gauge_full", engine::Color::white(), {0, 0, -1.6f}, 1);
+    full->gameObject()->AddComponent<AnimateDirection>()->nextScale = {1.12f, 1.12f, 1};
     full->gameObject()->SetActive(false);
     gauge->gaugeFull = full->gameObject();
-    engine::SpriteRenderer* arrow = EffectParts::Sprite(root, "arrow", "ui_gauge_arrow", engine::Color::white(), {0, 1.3f, -1.6f});
+    engine::SpriteRenderer* arrow = EffectParts::Sprite(root, "arrow", "ui_gauge_arrow", engine::Color::white(), {0, -1.25f, -1.6f});
     arrow->gameObject()->SetActive(false);
     gauge->arrow = arrow->gameObject();
 

@@ -1,5 +1,7 @@
 #include "puzzle/effect_parts.h"
 
+#include "puzzle/burst_on_show.h"
+
 using engine::GameObject;
 
 engine::SpriteRenderer* EffectParts::Sprite(GameObject& parent, std::string name, const char* sprite,
@@ -21,7 +23,7 @@ engine::ParticleSystem* EffectParts::Burst(GameObject& parent, std::string name,
   engine::ParticleSystem::MainModule& main = ps->main();
   main.duration = look.lifetime;
   main.loop = false;
-  main.playOnAwake = true;
+  main.playOnAwake = false;
   main.startLifetime = look.lifetime;
   main.startSpeed = look.speed;
   main.startSize = look.size;
@@ -30,6 +32,7 @@ engine::ParticleSystem* EffectParts::Burst(GameObject& parent, std::string name,
   main.maxParticles = look.count;
   ps->emission().rateOverTime = 0;
   ps->emission().burst = look.count;
+  if (look.onShow) go->AddComponent<BurstOnShow>();
   return ps;
 }
 

@@ -22,6 +22,7 @@ class EffectParts {
     float lifetime = 0.5f;
     float size = 0.2f;
     float gravity = 0;
+    bool onShow = true;  // false: played only when asked
   };
   struct FlashLook {
     const char* sprite = "fx_ring";
@@ -35,7 +36,8 @@ class EffectParts {
 
   static engine::SpriteRenderer* Sprite(engine::GameObject& parent, std::string name, const char* sprite,
                                         engine::Color color, engine::Vector3 at = {}, float scale = 1);
-  // Bursts once each time its object becomes active; emits nothing more.
+  // Bursts once each time its object is shown (or, without onShow, when played), from where it stands
+  // at the end of that frame; emits nothing more.
   static engine::ParticleSystem* Burst(engine::GameObject& parent, std::string name, const BurstLook& look,
                                        engine::Vector3 at = {});
   static EffectFlash* Flash(engine::GameObject& parent, std::string name, const FlashLook& look, engine::Vector3 at = {});

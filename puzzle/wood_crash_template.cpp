@@ -23,9 +23,9 @@ void RegisterWoodCrashTemplate() {
          .speed = 3.2f,
          .lifetime = 0.75f,
          .size = 0.4f,
-         .gravity = 9},
+         .gravity = 9,
+         .onShow = false},  // Play throws them
         {0, 0, -0.01f});
-    death->main().playOnAwake = false;  // Play throws them
     handler->death = death;
   });
 }
