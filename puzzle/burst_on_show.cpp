@@ -1,5 +1,6 @@
 #include "puzzle/burst_on_show.h"
 
+#include "engine/game_object.h"
 #include "engine/render/particle_system.h"
 
 void BurstOnShow::LateUpdate() {

@@ -18,17 +18,6 @@ constexpr Color kDarkGold{0.60f, 0.42f, 0.05f, 1};
 constexpr Color kPanel{0.10f, 0.12f, 0.22f, 0.9f};
 constexpr Color kPanelEdge{0.55f, 0.65f, 0.9f, 1};
 
-SpriteDrawing Unit(std::string name, SpriteShape shape, float w = 96, float h = 96, float outline = 0) {
-  SpriteDrawing d;
-  d.name = std::move(name);
-  d.shape = shape;
-  d.fill = d.accent = kWhite;
-  d.size = {w, h};
-  d.pixelsPerUnit = 96;
-  d.outline = outline;
-  return d;
-}
-
 SpriteDrawing Shape(std::string name, SpriteShape shape, Color fill, Color accent, float w, float h, float outline,
                     std::string glyph = {}) {
   SpriteDrawing d;
@@ -39,6 +28,13 @@ SpriteDrawing Shape(std::string name, SpriteShape shape, Color fill, Color accen
   d.size = {w, h};
   d.outline = outline;
   d.glyph = std::move(glyph);
+  return d;
+}
+
+// White, one unit across per 96 pixels.
+SpriteDrawing Unit(std::string name, SpriteShape shape, float w = 96, float h = 96, float outline = 0) {
+  SpriteDrawing d = Shape(std::move(name), shape, kWhite, kWhite, w, h, outline);
+  d.pixelsPerUnit = 96;
   return d;
 }
 
