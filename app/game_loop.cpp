@@ -24,6 +24,7 @@
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
+#include "puzzle/puzzle_effect_templates.h"
 #include "puzzle/puzzle_templates.h"
 #include "scene/scene_templates.h"
 #include "scene/widget_templates.h"
@@ -77,6 +78,7 @@ void RegisterContent() {
   RegisterWidgetTemplates();
   RegisterSceneTemplates();
   RegisterPuzzleTemplates();
+  RegisterPuzzleEffectTemplates();
   RegisterScreensTemplates();
   Tapwire::RegisterTestbridgeTemplates();
   InstallLiveEvents();
