@@ -24,12 +24,14 @@
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
 #include "scene/scene_templates.h"
+#include "scene/scene_types.h"
 #include "scene/widget_templates.h"
 #include "screens/screens_templates.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
 #include "testbridge/appium_server_template.h"
+#include "testbridge/testbridge_types.h"
 
 namespace app {
 namespace {
@@ -76,6 +78,9 @@ void RegisterContent() {
   RegisterSceneTemplates();
   RegisterScreensTemplates();
   Tapwire::RegisterTestbridgeTemplates();
+  // The types a test driver may reach by name (the engine's own are there already).
+  RegisterSceneTypes();
+  Tapwire::RegisterTestbridgeTypes();
 }
 
 void SetUpScreen(int width, int height) {
