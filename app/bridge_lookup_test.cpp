@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <future>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/game_loop.h"
@@ -68,19 +66,7 @@ class GameBridgeLookup : public Hollyfen::testing::PlatformTest {
     auto reply = std::async(std::launch::async, [port = server_->listenerPort(), body = Action(action, params)] {
       return Exchange(port, Request("POST", "/action/", body));
     });
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "no reply in 30 s";
-        server_->SetEnabled(false);
-        break;
-      }
-      if (server_->pendingJobCount() > 0)
-        engine::Engine::Get().Step(kFrame);
-      else
-        std::this_thread::yield();
-    }
-    return JsonReader::Deserialize<JsonValue>(reply.get().body);
+    return JsonReader::Deserialize<JsonValue>(Tapwire::testing::Serve(*server_, reply).body);
   }
   static std::string Status(const JsonValue& reply) { return reply.Find("status")->AsString(); }
   static std::string Value(const JsonValue& reply) {

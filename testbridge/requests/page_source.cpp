@@ -108,7 +108,7 @@ void PageSource::CompleteChild(GameObject& object, pugi::xml_document& document,
   if (AnyBehaviour(object, IsInterestingBehaviour)) {
     const std::string name = FormatXMLNodeName(object.name());
     if (std::string why = XmlName::Check(name); !why.empty()) throw std::runtime_error(why);
-    static const std::string objectClass = engine::TypeRegistry::FullNameOf(typeid(GameObject));
+    const std::string objectClass = engine::TypeRegistry::FullNameOf(typeid(GameObject));
     const Element transform = Element::TransformOf(&object);
     const engine::Rect bounds = Element::ConstructScreenRect(transform);
     at = parent.append_child(name.c_str());
