@@ -27,12 +27,14 @@
 #include "puzzle/puzzle_effect_templates.h"
 #include "puzzle/puzzle_templates.h"
 #include "scene/scene_templates.h"
+#include "scene/scene_types.h"
 #include "scene/widget_templates.h"
 #include "screens/screens_templates.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
 #include "testbridge/appium_server_template.h"
+#include "testbridge/testbridge_types.h"
 
 namespace app {
 namespace {
@@ -82,6 +84,9 @@ void RegisterContent() {
   RegisterScreensTemplates();
   Tapwire::RegisterTestbridgeTemplates();
   InstallLiveEvents();
+  // The types a test driver may reach by name (the engine's own are there already).
+  RegisterSceneTypes();
+  Tapwire::RegisterTestbridgeTypes();
 }
 
 void SetUpScreen(int width, int height) {

@@ -181,6 +181,25 @@ inline RawReply Exchange(int port, const std::string& request) {
   return ParseReply(raw);
 }
 
+// Runs frames (at 60 a second) while a job waits and idles otherwise, until the reply has arrived.
+// Should none come, the stop answers whatever waits, so a broken bridge fails the test instead of
+// hanging it.
+inline RawReply Serve(Server& server, std::future<RawReply>& reply) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  while (reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    if (std::chrono::steady_clock::now() > deadline) {
+      ADD_FAILURE() << "no reply in 30 s";
+      server.SetEnabled(false);
+      break;
+    }
+    if (server.pendingJobCount() > 0)
+      engine::Engine::Get().Step(1.0f / 60.0f);
+    else
+      std::this_thread::yield();
+  }
+  return reply.get();
+}
+
 class BridgeTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
@@ -206,23 +225,7 @@ class BridgeTest : public engine::testing::EngineTest {
   }
   std::future<RawReply> Post(const std::string& body) { return Send(Request("POST", "/action/", body)); }
 
-  // Runs frames while a job waits and idles otherwise, until the reply has arrived. Should none come,
-  // the stop answers whatever waits, so a broken bridge fails the test instead of hanging it.
-  RawReply Serve(std::future<RawReply>& reply) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (reply.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
-      if (std::chrono::steady_clock::now() > deadline) {
-        ADD_FAILURE() << "no reply in 30 s";
-        server_->SetEnabled(false);
-        break;
-      }
-      if (server_->pendingJobCount() > 0)
-        Step();
-      else
-        std::this_thread::yield();
-    }
-    return reply.get();
-  }
+  RawReply Serve(std::future<RawReply>& reply) { return testing::Serve(*server_, reply); }
   RawReply Serve(std::future<RawReply>&& reply) { return Serve(reply); }
 
   // Waits until the server holds this many jobs (requests arrive on other threads).

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/json/json_value.h"
+#include "testbridge/element.h"
 #include "testbridge/job_response.h"
 
 namespace Tapwire {
@@ -35,6 +36,19 @@ class JobRequest {
   bool GetFlag(std::string_view key) const;
   // The member as the JSON value it is; null when missing.
   const JsonKit::Json::JsonValue* GetValue(std::string_view key) const { return m_data.Find(key); }
+
+  // ----- elements, on the main thread -----
+  // The element an id names: the one cached under it, else the component (of the type the id names)
+  // of the object whose Sticky has that id, else the live object or component of that instance id,
+  // active or not; cached from then on. An entry whose element has been destroyed is looked up afresh.
+  // Throws std::runtime_error, caching nothing, when the id names nothing alive.
+  static Element GetElementById(std::string_view id);
+  // The object's Sticky id, ":" and the element's short type name; else its instance id in decimal.
+  static std::string ConstructElementId(const Element& element);
+  // Enters the element under the id, replacing what was there.
+  static void RegisterElement(std::string id, const Element& element);
+  // Forgets every element (a fresh world does this itself).
+  static void ResetTouchedElements();
 
  private:
   JsonKit::Json::JsonValue m_data;
