@@ -19,6 +19,7 @@
 #include "engine/render/headless_render_backend.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
+#include "events/leaderboard_templates.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
@@ -28,6 +29,7 @@
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
+#include "sdk/leaderboard_client.h"
 
 namespace app {
 namespace {
@@ -64,6 +66,16 @@ bool OpenPlayerStore(const AppOptions& options) {
   return true;
 }
 
+// The online leaderboard's service, from the settings file in the data directory; none: offline.
+void ConfigureLeaderboard() {
+  const std::string path = engine::Application::persistentDataPath() + "/" + std::string(sdk::LeaderboardSettings::kFileName);
+  std::string error;
+  sdk::LeaderboardSettings settings = sdk::LeaderboardSettings::Load(path, &error);
+  if (!error.empty()) engine::Log::Warning("Leaderboard settings " + path + ": " + error + "; the leaderboard is offline");
+  if (!settings.host.empty()) engine::Log::Info("Leaderboard service: " + settings.host);
+  sdk::LeaderboardClient::Configure(std::move(settings));
+}
+
 }  // namespace
 
 void RegisterContent() {
@@ -73,6 +85,7 @@ void RegisterContent() {
   RegisterWidgetTemplates();
   RegisterSceneTemplates();
   RegisterScreensTemplates();
+  RegisterLeaderboardTemplates();
 }
 
 void SetUpScreen(int width, int height) {
@@ -107,6 +120,7 @@ int RunGame(const AppOptions& options) {
   }
   Application::SetHeadless(headless);
   DataFolders::ForThisGame(Application::persistentDataPath()).Use();
+  ConfigureLeaderboard();
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -136,6 +150,7 @@ int RunGame(const AppOptions& options) {
   RunFrames(options, window.get(), stopSignal);
   bool shot = SaveScreenshotIfAsked(options);
   e.Shutdown();
+  sdk::LeaderboardClient::Reset();  // calls still on their way are stopped
   const bool saved = PlayerPrefs::Close();  // a loss is logged
   sdk::DependencyCheck::Current().Join();
   InstallWindowAlerts(nullptr);  // the window goes next

@@ -4,8 +4,10 @@
 // sample it with texture coordinates 0..1 (u to the right, v up).
 
 #include <string>
+#include <vector>
 
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
 
 namespace engine {
@@ -18,6 +20,16 @@ enum class SpriteShape {
   Diamond,
   Star,
   Placeholder,  // the visible stand-in for an unknown name: a magenta and black checker
+};
+
+// A shape painted over a drawing's body, inside an area given in fractions of the drawing (origin
+// bottom left): stripes, crosses and emblems of flags, marks on icons.
+struct SpriteLayer {
+  SpriteShape shape = SpriteShape::Rect;
+  Color color = Color::white();
+  Rect area{0, 0, 1, 1};
+
+  bool operator==(const SpriteLayer&) const = default;
 };
 
 struct SpriteDrawing {
@@ -33,6 +45,7 @@ struct SpriteDrawing {
   // Nine-slice borders in pixels (left, right, bottom, top) for sliced drawing.
   float borderLeft = 0, borderRight = 0, borderBottom = 0, borderTop = 0;
   std::string glyph;             // a short label drawn in the middle (icons)
+  std::vector<SpriteLayer> layers;  // painted in order over the body, under the outline
   bool placeholder = false;      // stands in for a name the catalogue does not know
 
   Vector2 worldSize() const { return {size.x / pixelsPerUnit, size.y / pixelsPerUnit}; }

@@ -34,7 +34,7 @@ SDL_Rect ToPixels(const Rect& r) {
 bool SameLook(const SpriteDrawing& a, const SpriteDrawing& b) {
   return a.shape == b.shape && a.fill == b.fill && a.accent == b.accent && a.shaded == b.shaded && a.size == b.size &&
          a.cornerRadius == b.cornerRadius && a.outline == b.outline && a.glyph == b.glyph &&
-         a.placeholder == b.placeholder;
+         a.placeholder == b.placeholder && a.layers == b.layers;
 }
 
 size_t Combine(size_t seed, size_t v) { return seed ^ (v + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2)); }

@@ -43,6 +43,38 @@ float PolygonDistance(const std::array<Vector2, 10>& poly, Vector2 p) {
   return inside ? -d : d;
 }
 
+// Signed distance of a point (pixels from the centre, y up) to the edge of a shape of half size hx, hy.
+float ShapeDistance(SpriteShape shape, float hx, float hy, float radius, float outline,
+                    const std::array<Vector2, 10>& star, Vector2 p) {
+  switch (shape) {
+    case SpriteShape::Rect:
+    case SpriteShape::Placeholder: {
+      float qx = std::fabs(p.x) - hx, qy = std::fabs(p.y) - hy;
+      return std::max(qx, qy);
+    }
+    case SpriteShape::RoundedRect: {
+      float qx = std::fabs(p.x) - (hx - radius), qy = std::fabs(p.y) - (hy - radius);
+      float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
+      return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
+    }
+    case SpriteShape::Circle:
+    case SpriteShape::Ring: {
+      float k = std::sqrt((p.x / hx) * (p.x / hx) + (p.y / hy) * (p.y / hy));
+      float disc = (k - 1) * std::min(hx, hy);
+      if (shape == SpriteShape::Circle) return disc;
+      float t = outline > 0 ? outline : std::max(1.5f, 0.12f * std::min(hx, hy));
+      return std::fabs(disc + t / 2) - t / 2;
+    }
+    case SpriteShape::Diamond:
+      return (std::fabs(p.x) / hx + std::fabs(p.y) / hy - 1) * (hx * hy / std::sqrt(hx * hx + hy * hy));
+    case SpriteShape::Star: {
+      float m = std::min(hx, hy);
+      return PolygonDistance(star, {p.x / m, p.y / m}) * m;
+    }
+  }
+  return 0;
+}
+
 struct Shape {
   const SpriteDrawing& d;
   float hx, hy;   // half size in pixels
@@ -59,42 +91,27 @@ struct Shape {
     float r = drawing.cornerRadius > 0 ? drawing.cornerRadius * s : 0.18f * std::min(width, height);
     radius = std::min(r, std::min(hx, hy));
     outline = drawing.outline * s;
-    if (drawing.shape == SpriteShape::Star) star = StarPoints();
+    star = StarPoints();
   }
 
-  // Signed distance of a point (pixels from the centre, y up) to the shape's edge.
-  float Distance(Vector2 p) const {
-    switch (d.shape) {
-      case SpriteShape::Rect:
-      case SpriteShape::Placeholder: {
-        float qx = std::fabs(p.x) - hx, qy = std::fabs(p.y) - hy;
-        return std::max(qx, qy);
-      }
-      case SpriteShape::RoundedRect: {
-        float qx = std::fabs(p.x) - (hx - radius), qy = std::fabs(p.y) - (hy - radius);
-        float ox = std::max(qx, 0.0f), oy = std::max(qy, 0.0f);
-        return std::sqrt(ox * ox + oy * oy) + std::min(std::max(qx, qy), 0.0f) - radius;
-      }
-      case SpriteShape::Circle:
-      case SpriteShape::Ring: {
-        float k = std::sqrt((p.x / hx) * (p.x / hx) + (p.y / hy) * (p.y / hy));
-        float disc = (k - 1) * std::min(hx, hy);
-        if (d.shape == SpriteShape::Circle) return disc;
-        float t = outline > 0 ? outline : std::max(1.5f, 0.12f * std::min(hx, hy));
-        return std::fabs(disc + t / 2) - t / 2;
-      }
-      case SpriteShape::Diamond:
-        return (std::fabs(p.x) / hx + std::fabs(p.y) / hy - 1) * (hx * hy / std::sqrt(hx * hx + hy * hy));
-      case SpriteShape::Star: {
-        float m = std::min(hx, hy);
-        return PolygonDistance(star, {p.x / m, p.y / m}) * m;
-      }
-    }
-    return 0;
-  }
+  float Distance(Vector2 p) const { return ShapeDistance(d.shape, hx, hy, radius, outline, star, p); }
 
   // The colour inside the shape before the outline.
   Color Body(Vector2 p) const {
+    Color c = Base(p);
+    for (const SpriteLayer& layer : d.layers) {
+      // The layer's area in pixels from the drawing's centre.
+      float lhx = layer.area.width * hx, lhy = layer.area.height * hy;
+      if (lhx <= 0 || lhy <= 0) continue;
+      Vector2 centre{(layer.area.x * 2 + layer.area.width) * hx - hx, (layer.area.y * 2 + layer.area.height) * hy - hy};
+      float lr = std::min(0.18f * 2 * std::min(lhx, lhy), std::min(lhx, lhy));
+      float cover = Coverage(ShapeDistance(layer.shape, lhx, lhy, lr, 0, star, p - centre));
+      if (cover > 0) c = Mix(c, Color(layer.color.r, layer.color.g, layer.color.b, c.a), cover * layer.color.a);
+    }
+    return c;
+  }
+
+  Color Base(Vector2 p) const {
     if (d.shape == SpriteShape::Placeholder) {
       float cell = std::max(4.0f, 8 * s);
       int cx = static_cast<int>(std::floor((p.x + hx) / cell)), cy = static_cast<int>(std::floor((hy - p.y) / cell));  // from the top left

@@ -50,6 +50,24 @@ TEST(SpriteRasteriser, ShapesCoverWhatTheirNameSays) {
   }
 }
 
+// Layers paint over the body in order, inside their area (fractions, origin bottom left): three
+// stripes and a disc over the middle one, as a flag is drawn.
+TEST(SpriteRasteriser, LayersPaintTheirShapesInsideTheirAreasInOrder) {
+  const Color32 black(0, 0, 0, 255), red(255, 0, 0, 255), gold(255, 204, 0, 255), white(255, 255, 255, 255);
+  SpriteDrawing flag = Drawing(SpriteShape::Rect, black.ToColor());
+  flag.size = {60, 36};
+  flag.layers = {{SpriteShape::Rect, red.ToColor(), {0, 1 / 3.0f, 1, 1 / 3.0f}},
+                 {SpriteShape::Rect, gold.ToColor(), {0, 0, 1, 1 / 3.0f}},
+                 {SpriteShape::Circle, white.ToColor(), {0.4f, 0.3f, 0.2f, 0.4f}}};
+  auto px = Paint(flag, 60, 36);
+  auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * 60 + x]; };  // row 0 at the top
+  EXPECT_EQ(at(5, 5), black);
+  EXPECT_EQ(at(5, 18), red);
+  EXPECT_EQ(at(5, 30), gold);
+  EXPECT_EQ(at(30, 18), white);  // the disc over the red stripe
+  EXPECT_EQ(at(20, 18), red);    // beside the disc
+}
+
 TEST(SpriteRasteriser, ABallIsLitFromTheUpperLeftAndDarkAtTheRim) {
   SpriteDrawing ball = Drawing(SpriteShape::Circle, Color(0.9f, 0.2f, 0.2f, 1));
   ball.shaded = true;
