@@ -130,7 +130,7 @@ void LeaderboardController::LoginFirst(std::function<void()> action) {
                 if (!live()) return;
                 self->GetMoreLeaderboard(
                     [self, action] {
-                      Debugger::LogError("GetMoreLeaderboard done:");
+                      Debugger::Log("GetMoreLeaderboard done:");
                       self->GetUserInfoCurrent();
                       Run(action);
                     },

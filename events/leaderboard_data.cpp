@@ -2,6 +2,10 @@
 
 #include "engine/engine.h"
 
+LeaderboardUserInfo LeaderboardData::UserInfoCurrent;
+bool LeaderboardData::IsWorldTab = true;
+std::vector<LeaderboardUserInfo> LeaderboardData::UserInfos;
+
 namespace {
 const bool resetHooked = (engine::Engine::AddResetHook([] { LeaderboardData::ResetForTests(); }), true);
 }  // namespace

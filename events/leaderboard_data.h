@@ -9,9 +9,9 @@
 
 class LeaderboardData {
  public:
-  static inline LeaderboardUserInfo UserInfoCurrent;
-  static inline bool IsWorldTab = true;
-  static inline std::vector<LeaderboardUserInfo> UserInfos;
+  static LeaderboardUserInfo UserInfoCurrent;
+  static bool IsWorldTab;
+  static std::vector<LeaderboardUserInfo> UserInfos;
 
   // Back to the state of a fresh run; Engine::Reset() runs it.
   static void ResetForTests();

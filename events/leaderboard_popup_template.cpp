@@ -31,7 +31,7 @@ constexpr Vector2 kRow{560, 50};
 constexpr float kRowGap = 6;
 constexpr float kFirstRowY = 192;  // centre of the first row
 // Columns of a row, from its centre.
-constexpr float kRankX = -245, kFlagX = -185, kNameX = -10, kLevelX = 225;
+constexpr float kRankX = -245, kFlagX = -185, kNameX = 0, kLevelX = 225;
 
 GameObject* Shown(GameObject* go, bool on) {
   go->SetActive(on);

@@ -41,8 +41,8 @@ SpriteDrawing Medal(std::string name, Color fill, std::string glyph) {
 void RegisterLeaderboardSprites() {
   auto add = [](SpriteDrawing d) { engine::SpriteCatalogue::Register(std::move(d)); };
   const Color edge{0.55f, 0.65f, 0.95f, 1};
-  add(Panel("lb_panel", {0.12f, 0.15f, 0.28f, 0.98f}, edge, 120, 120, 26, 4));
-  add(Panel("lb_panel_offline", {0.20f, 0.16f, 0.24f, 0.98f}, {0.80f, 0.55f, 0.70f, 1}, 120, 120, 26, 4));
+  add(Panel("lb_panel", {0.12f, 0.15f, 0.28f, 1}, edge, 120, 120, 26, 4));
+  add(Panel("lb_panel_offline", {0.20f, 0.16f, 0.24f, 1}, {0.80f, 0.55f, 0.70f, 1}, 120, 120, 26, 4));
   add(Panel("lb_row", {0.20f, 0.25f, 0.42f, 1}, {0.30f, 0.36f, 0.55f, 1}, 64, 40, 10, 2));
   add(Panel("lb_row_me", {0.18f, 0.48f, 0.30f, 1}, {0.55f, 0.95f, 0.55f, 1}, 64, 40, 10, 3));
   add(Panel("lb_row_gold", {0.46f, 0.38f, 0.12f, 1}, {1.0f, 0.82f, 0.25f, 1}, 64, 40, 10, 2));

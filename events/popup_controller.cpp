@@ -61,7 +61,7 @@ void PopupController::Initialize() {
     popup->Initialize(this);
     if (popup->canvas && parent) popup->canvas->SetSortingOrder(parent->sortingOrder() + 1);
     const std::type_index type(typeid(*popup));
-    Debugger::LogError("type popup:" + engine::ShortTypeName(typeid(*popup)));
+    Debugger::Log("type popup:" + engine::ShortTypeName(typeid(*popup)));
     if (popupDict.count(type)) {
       Debugger::LogError("PopupController: a second template of " + engine::ShortTypeName(typeid(*popup)) +
                          " (\"" + name + "\") is left out");
