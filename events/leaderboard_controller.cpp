@@ -41,7 +41,6 @@ void LeaderboardController::OnDestroy() {
 }
 
 void LeaderboardController::Show() {
-  if (engine::GameObject* c = curtain.get()) c->SetActive(true);
   PopupController* popups = PopupController::Instance();
   if (!popups) {
     Debugger::LogError("LeaderboardController.Show : there is no PopupController");
@@ -51,6 +50,9 @@ void LeaderboardController::Show() {
     popups->Show<LeaderboardLoginPopup>({}, ShowAction::DismissCurrent);
   else
     popups->Show<LeaderboardPopup>({}, ShowAction::DismissCurrent);
+  // After the popup, whose predecessor hides the curtain as it goes; and only over a popup, or the
+  // curtain would hold every touch with nothing to close.
+  if (engine::GameObject* c = curtain.get(); c && popups->Current()) c->SetActive(true);
 }
 
 void LeaderboardController::Login(const std::string& userName, const std::string& countryCode,

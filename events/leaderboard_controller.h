@@ -41,8 +41,8 @@ class LeaderboardController : public Hollyfen::Singleton<LeaderboardController>,
   void Start() override;
   void OnDestroy() override;
 
-  // Shows the curtain and opens the login popup when the player has not registered, else the
-  // leaderboard popup. The caller has played "common_button".
+  // Opens the login popup when the player has not registered, else the leaderboard popup, with the
+  // curtain behind it. The caller has played "common_button".
   void Show() override;
   // The first registration. `callbackError` hears a refused name, `callbackErrorNetwork` every other
   // failure of the login or the name; a later failure ends the chain without a word.

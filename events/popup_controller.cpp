@@ -112,7 +112,7 @@ void PopupController::Show(std::any data, Popup* basePopup, ShowAction showActio
 }
 
 void PopupController::Dismiss(Popup* basePopup) {
-  if (!basePopup) return;
+  if (!basePopup || !IsShown(basePopup)) return;
   Remove(basePopup);
   Renumber();
   DismissAlone(basePopup);

@@ -9,6 +9,7 @@
 
 #include "engine/test_support.h"
 #include "sdk/testing/leaderboard_loopback_server.h"
+#include "sdk/testing/pump_until.h"
 
 namespace sdk {
 namespace {
@@ -18,15 +19,8 @@ using Fault = testing::LeaderboardLoopbackServer::Fault;
 
 class LeaderboardClientTest : public engine::testing::EngineTest {
  protected:
-  // Frames until `done` holds; the replies come from other threads, so this waits a little between them.
   bool PumpUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return testing::PumpUntil(done, [this] { Step(); });
   }
   void Login() {
     bool in = false;

@@ -33,6 +33,7 @@
 #include "sdk/leaderboard_client.h"
 #include "sdk/system_language.h"
 #include "sdk/testing/leaderboard_loopback_server.h"
+#include "sdk/testing/pump_until.h"
 
 namespace events_testing {
 
@@ -82,13 +83,7 @@ class LeaderboardFixture : public engine::testing::EngineTest {
     }
   }
   bool PumpUntil(const std::function<bool()>& done) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > until) return false;
-      Step();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+    return sdk::testing::PumpUntil(done, [this] { Step(); });
   }
 
   // A tap in the middle of an element, as a finger gives it.
