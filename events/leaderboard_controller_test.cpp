@@ -156,6 +156,7 @@ TEST_F(LeaderboardControllerTest, SignInSplitsTheDisplayNameAndUploadsBothStatis
   bool uploaded = false;
   LeaderboardEntry::UpdateScore([&] { uploaded = true; });
   ASSERT_TRUE(PumpUntil([&] { return uploaded; }));
+  Settle();  // the world upload, which nobody waits for
   EXPECT_EQ(Uploads(), (std::vector<std::string>{"GLEAMWHIRL_HIGHLVL=12", "SE=12"}));
 }
 

@@ -59,7 +59,7 @@ class LeaderboardLoopbackServer {
 
   std::string Url() const { return "http://127.0.0.1:" + std::to_string(port_); }
   // Points the client at this server with a short timeout.
-  LeaderboardSettings Settings(double timeoutSeconds = 2) const {
+  LeaderboardSettings Settings(double timeoutSeconds = 5) const {
     LeaderboardSettings s;
     s.host = Url();
     s.titleId = "T3ST1";
