@@ -20,6 +20,7 @@
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/offscreen_rasteriser.h"
+#include "events/leaderboard_templates.h"
 #include "events/live_events.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
@@ -33,6 +34,7 @@
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
+#include "sdk/leaderboard_client.h"
 #include "testbridge/appium_server_template.h"
 #include "testbridge/testbridge_types.h"
 
@@ -71,6 +73,16 @@ bool OpenPlayerStore(const AppOptions& options) {
   return true;
 }
 
+// The online leaderboard's service, from the settings file in the data directory; none: offline.
+void ConfigureLeaderboard() {
+  const std::string path = engine::Application::persistentDataPath() + "/" + std::string(sdk::LeaderboardSettings::kFileName);
+  std::string error;
+  sdk::LeaderboardSettings settings = sdk::LeaderboardSettings::Load(path, &error);
+  if (!error.empty()) engine::Log::Warning("Leaderboard settings " + path + ": " + error + "; the leaderboard is offline");
+  if (!settings.host.empty()) engine::Log::Info("Leaderboard service: " + settings.host);
+  sdk::LeaderboardClient::Configure(std::move(settings));
+}
+
 }  // namespace
 
 void RegisterContent() {
@@ -87,6 +99,7 @@ void RegisterContent() {
   // The types a test driver may reach by name (the engine's own are there already).
   RegisterSceneTypes();
   Tapwire::RegisterTestbridgeTypes();
+  RegisterLeaderboardTemplates();
 }
 
 void SetUpScreen(int width, int height) {
@@ -123,6 +136,7 @@ int RunGame(const AppOptions& options) {
   DataFolders::ForThisGame(Application::persistentDataPath()).Use();
   // Cameras render into textures through a software renderer, with a window or without.
   sdl::OffscreenRasteriser::Install();
+  ConfigureLeaderboard();
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
@@ -154,6 +168,7 @@ int RunGame(const AppOptions& options) {
   RunFrames(options, window.get(), stopSignal);
   bool shot = SaveScreenshotIfAsked(options);
   e.Shutdown();
+  sdk::LeaderboardClient::Reset();  // calls still on their way are stopped
   const bool saved = PlayerPrefs::Close();  // a loss is logged
   sdk::DependencyCheck::Current().Join();
   InstallWindowAlerts(nullptr);  // the window goes next

@@ -15,8 +15,8 @@
 
 namespace {
 
-std::array<std::vector<std::string>, 3>& Lists() {
-  static std::array<std::vector<std::string>, 3> lists;
+std::array<std::vector<std::string>, 4>& Lists() {
+  static std::array<std::vector<std::string>, 4> lists;
   return lists;
 }
 
@@ -24,13 +24,17 @@ const bool resetHooked = (engine::Engine::AddResetHook([] { PlayEngineScene::Res
 
 size_t Index(PlayEngineScene::Role role) { return static_cast<size_t>(role); }
 
-void BuildRoot(std::string_view name, std::string_view tag, PlayEngineScene::Role role) {
-  engine::GameObject* root = engine::GameObject::Create(std::string(name));
-  root->SetTag(std::string(tag));
+void BuildMembers(engine::GameObject* root, PlayEngineScene::Role role) {
   for (const std::string& member : PlayEngineScene::Members(role)) {
     if (!engine::GameObject::Instantiate(member, root))
       Hollyfen::Debugger::LogError("PlayEngineScene : the member template \"" + member + "\" is missing");
   }
+}
+
+void BuildRoot(std::string_view name, std::string_view tag, PlayEngineScene::Role role) {
+  engine::GameObject* root = engine::GameObject::Create(std::string(name));
+  root->SetTag(std::string(tag));
+  BuildMembers(root, role);
 }
 
 }  // namespace
@@ -54,6 +58,7 @@ void PlayEngineScene::Build() {
   BuildRoot(kScreenRootName, Scene::kSceneRootTag, Role::Screen);
   BuildRoot(kPopupRootName, Scene::kPopupRootTag, Role::Popup);
   BuildRoot(kOverlayRootName, Scene::kOverlayRootTag, Role::Overlay);
+  BuildMembers(nullptr, Role::Standalone);
   AddLayoutCamera();
 }
 

@@ -15,7 +15,8 @@ class PlayEngineScene {
   static constexpr std::string_view kPopupRootName = "Popups";
   static constexpr std::string_view kOverlayRootName = "Overlays";
 
-  enum class Role { Screen, Popup, Overlay };
+  // Standalone members stand at the top of the hierarchy, beside the roots (a canvas of their own).
+  enum class Role { Screen, Popup, Overlay, Standalone };
 
   // Registers the engine scene's builder.
   static void Register();

@@ -1,6 +1,7 @@
 #pragma once
 // Facts about the machine the game runs on, as a phone would report them: region code from the user's
-// locale, model, memory, screen size and density. Every fact can be fixed by tests or by the front end.
+// locale, model, memory, screen size and density, a unique identifier and network reachability. Every
+// fact can be fixed by tests or by the front end.
 
 #include <optional>
 #include <string>
@@ -23,6 +24,17 @@ class Device {
   // The region of the user's locale (LC_ALL, then LC_MESSAGES, then LANG), or the fixed one.
   static std::string RegionCode();
   static void SetRegionCode(std::optional<std::string> region);
+
+  // The device's unique identifier: a hash of the machine id (so the id itself never leaves the
+  // machine), the same on every run; empty when the machine has none. Or the fixed one.
+  static std::string UniqueIdentifier();
+  static void SetUniqueIdentifier(std::optional<std::string> id);
+  // The hash the identifier is made of, from the text of a machine-id file; empty for an empty text.
+  static std::string IdentifierFromMachineId(std::string_view machineId);
+  // Whether the network is reachable, as a phone's connectivity service answers: here, whether the
+  // machine has a default route (true when the routing table cannot be read). Or the fixed answer.
+  static bool IsInternetReachable();
+  static void SetInternetReachable(std::optional<bool> reachable);
 
   static std::string Model();
   static int TotalMemoryMegabytes();

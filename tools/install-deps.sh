@@ -10,14 +10,14 @@ play_packages=(
   build-essential g++ cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libasound2-dev
   libsqlite3-dev libssl-dev libcurl4-openssl-dev zlib1g-dev
-  libcpp-httplib-dev libpugixml-dev libprotobuf-dev
+  libcpp-httplib-dev libpugixml-dev libprotobuf-dev nlohmann-json3-dev
   fonts-dejavu-core
 )
 # Only the tests, the benchmarks and the fuzz targets.
 test_packages=(
   git
   libgtest-dev libgmock-dev libbenchmark-dev
-  protobuf-compiler nlohmann-json3-dev
+  protobuf-compiler
   clang-14 libclang-rt-14-dev
 )
 

@@ -165,6 +165,29 @@ TEST_F(CanvasInputTest, AnInputFieldTakesTypedTextWhileSelected) {
   EXPECT_EQ(submitted, "J\xC3\xB6r!g");
 }
 
+// A validator leaves refused characters out of typed text (not out of text set by code), and the
+// placeholder shows only while the field is empty.
+TEST_F(CanvasInputTest, AnInputFieldRefusesWhatItsValidatorRefusesAndHintsWhileEmpty) {
+  GameObject* canvas = MakeCanvas("Canvas", 0);
+  GameObject* fieldGo = Element("Name", canvas, {0, 0}, {300, 60});
+  auto* field = fieldGo->AddComponent<InputField>();
+  field->SetCharacterValidator([](std::string_view c) { return c != "|"; });
+  auto* hint = Element("Hint", fieldGo, {0, 0}, {300, 60})->AddComponent<Text>();
+  hint->SetRaycastTarget(false);
+  field->SetPlaceholder(hint);
+  EXPECT_TRUE(hint->gameObject()->activeSelf());
+
+  Tap({320, 480});
+  Input::PushText("a|b\xC3\xA9|");
+  Step();
+  EXPECT_EQ(field->text(), "ab\xC3\xA9");
+  EXPECT_FALSE(hint->gameObject()->activeSelf());
+  field->SetText("x|y");
+  EXPECT_EQ(field->text(), "x|y");
+  field->SetText("");
+  EXPECT_TRUE(hint->gameObject()->activeSelf());
+}
+
 TEST_F(CanvasInputTest, AScrollViewFollowsTheDragAndStopsAtItsEdges) {
   GameObject* canvas = MakeCanvas("Canvas", 0);
   GameObject* view = Element("View", canvas, {0, 0}, {200, 200});

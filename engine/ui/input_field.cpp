@@ -6,6 +6,7 @@
 #include "engine/input/input.h"
 #include "engine/render/text_layout.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 
 namespace engine {
@@ -13,6 +14,15 @@ namespace engine {
 void InputField::SetTextComponent(Text* text) {
   textComponent_ = text;
   if (text) text->SetText(text_);
+}
+
+void InputField::SetPlaceholder(Graphic* graphic) {
+  placeholder_ = graphic;
+  ShowPlaceholder();
+}
+
+void InputField::ShowPlaceholder() {
+  if (Graphic* p = placeholder_.get()) p->gameObject()->SetActive(text_.empty());
 }
 
 void InputField::SetText(std::string_view text) {
@@ -28,6 +38,7 @@ void InputField::SetCaretPosition(int pos) { caret_ = std::clamp(pos, 0, TextLay
 
 void InputField::Changed() {
   if (Text* t = textComponent_.get()) t->SetText(text_);
+  ShowPlaceholder();
   onValueChanged_.Invoke(text_);
 }
 
@@ -56,8 +67,14 @@ void InputField::OnDisable() { DeactivateInputField(); }
 
 void InputField::Insert(std::string_view typed) {
   std::string add;
-  for (char c : typed)
-    if (static_cast<unsigned char>(c) >= 0x20 && c != 0x7f) add += c;  // no control characters in one line
+  for (int i = 0, n = TextLayout::CodePoints(typed); i < n; ++i) {
+    const size_t a = TextLayout::ByteOffset(typed, i), b = TextLayout::ByteOffset(typed, i + 1);
+    std::string_view character = typed.substr(a, b - a);
+    const auto first = static_cast<unsigned char>(character.front());
+    if (first < 0x20 || first == 0x7f) continue;  // no control characters in one line
+    if (validator_ && !validator_(character)) continue;
+    add += character;
+  }
   if (add.empty()) return;
   int room = limit_ > 0 ? limit_ - TextLayout::CodePoints(text_) : TextLayout::CodePoints(add);
   if (room <= 0) return;

@@ -2,8 +2,10 @@
 // A one-line canvas text field. Selecting it (a tap) gives it the keyboard: typed text goes in at the
 // caret, Backspace and Delete remove around it, the arrows, Home and End move it, Return submits
 // (onSubmit, then onEndEdit) and leaves the field; leaving it otherwise ends the edit (onEndEdit).
-// The text shows through its text component. The caret counts characters, not bytes.
+// The text shows through its text component, and the placeholder graphic (a hint) while it is empty.
+// A character validator can refuse typed characters. The caret counts characters, not bytes.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,7 @@
 
 namespace engine {
 
+class Graphic;
 class Text;
 
 class InputField : public Selectable, public IPointerClickHandler {
@@ -31,6 +34,13 @@ class InputField : public Selectable, public IPointerClickHandler {
   void SetCharacterLimit(int limit) { limit_ = limit < 0 ? 0 : limit; }
   Text* textComponent() const { return textComponent_.get(); }
   void SetTextComponent(Text* text);
+  // Shown while the text is empty, hidden otherwise.
+  Graphic* placeholder() const { return placeholder_.get(); }
+  void SetPlaceholder(Graphic* graphic);
+  // Decides each typed character (the UTF-8 bytes of one code point); false leaves it out. Text set
+  // by code is not checked.
+  using CharacterValidator = std::function<bool(std::string_view character)>;
+  void SetCharacterValidator(CharacterValidator validator) { validator_ = std::move(validator); }
 
   bool isFocused() const { return focused_; }
   void ActivateInputField();
@@ -48,12 +58,15 @@ class InputField : public Selectable, public IPointerClickHandler {
   void Insert(std::string_view typed);
   void Changed();
   void EndEdit(bool submitted);
+  void ShowPlaceholder();
 
   std::string text_;
   int caret_ = 0;
   int limit_ = 0;
   bool focused_ = false;
   Ref<Text> textComponent_;
+  Ref<Graphic> placeholder_;
+  CharacterValidator validator_;
   MulticastEvent<const std::string&> onValueChanged_, onEndEdit_, onSubmit_;
 };
 
