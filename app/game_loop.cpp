@@ -24,7 +24,9 @@
 #include "platform/sound_settings_asset.h"
 #include "scene/scene_templates.h"
 #include "scene/widget_templates.h"
+#include "services/analytics_start.h"
 #include "screens/screens_templates.h"
+#include "sdk/analytics_service.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
@@ -73,6 +75,7 @@ void RegisterContent() {
   RegisterWidgetTemplates();
   RegisterSceneTemplates();
   RegisterScreensTemplates();
+  InstallAnalyticsServices();
 }
 
 void SetUpScreen(int width, int height) {
@@ -107,6 +110,7 @@ int RunGame(const AppOptions& options) {
   }
   Application::SetHeadless(headless);
   DataFolders::ForThisGame(Application::persistentDataPath()).Use();
+  sdk::AnalyticsService::Current().SetDirectory(Application::persistentDataPath());
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);
