@@ -29,13 +29,13 @@ void RegisterHFGDPRTemplate() {
 
     GameObject* form = GameObject::Create("Form", &root);
     AddPanel(*form, "Panel", kPanelPixels, {0, 0, 1});
-    AddText(*form, "Title", "gdpr_title", {-0.4f, 6.6f, 0}, 0.72f, kGold);
-    AddButton(*form, "GDPRClose", "gdpr_close", {5.05f, 7.25f, kButtonZ}, {88, 72}, root, "OnClickClose");
+    AddText(*form, "Title", "gdpr_title", {0, 6.6f, 0}, 0.72f, kGold);
     GameObject* texts = GameObject::Create("Texts", form);
     AddText(*texts, "TextBalloon1", "gdpr_page1", {0, 2.4f, 0}, kBodyLine, kWhite);
     AddText(*texts, "TextBalloon2", "gdpr_page2", {0, 2.4f, 0}, kBodyLine, kWhite)->gameObject()->SetActive(false);
     AddText(*form, "Note", "gdpr_note", {0, -3.0f, 0}, 0.4f, kSoft);
-    AddButton(*form, "GDPRContinue", "gdpr_continue", {0, -6.2f, kButtonZ}, {300, 88}, root, "OnClickContinue");
+    AddButton(*form, "GDPRClose", "gdpr_close", {-2.75f, -6.2f, kButtonZ}, {220, 88}, root, "OnClickClose");
+    AddButton(*form, "GDPRContinue", "gdpr_continue", {2.5f, -6.2f, kButtonZ}, {260, 88}, root, "OnClickContinue");
 
     // The note the close button opens, over the notice and its buttons.
     GameObject* mini = GameObject::Create("MiniPopup", form);

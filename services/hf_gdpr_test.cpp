@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/input/input.h"
 #include "engine/input/ui_item.h"
 #include "engine/input/ui_manager.h"
 #include "engine/log.h"
@@ -45,7 +46,12 @@ TEST_F(HFGDPRTest, ContinueTurnsThePageThenRecordsConsentHidesAndAnswersTrue) {
   EXPECT_FALSE(Active(notice, "Form/Texts/TextBalloon2"));
   EXPECT_FALSE(Scene::EnableAndroidEscapeEvent());
 
-  Tap("Form/GDPRContinue");  // page 1: only the page turns
+  // Page 1: only the page turns. A finger on the button, 2.5 units right of and 6.2 below the centre.
+  const engine::Vector2 continueAt{320 + 2.5f * 48, 480 - 6.2f * 48};
+  engine::Input::PushMouseButton(0, true, continueAt);
+  Step();
+  engine::Input::PushMouseButton(0, false, continueAt);
+  Step();
   EXPECT_EQ(HFGDPR::instance->page, 2);
   EXPECT_FALSE(Active(notice, "Form/Texts/TextBalloon1"));
   EXPECT_TRUE(Active(notice, "Form/Texts/TextBalloon2"));
@@ -107,9 +113,9 @@ TEST_F(HFGDPRTest, WhileShownTheGameBehindTakesNoTouch) {
 
   Show();
   EXPECT_EQ(engine::UIManager::HitTest(centre), nullptr);
-  // The notice's own button, 6.2 units below the centre, takes its touch.
+  // The notice's own button, 2.5 units right of and 6.2 below the centre, takes its touch.
   engine::UIItem* next = Notice()->FindChild("Form/GDPRContinue")->GetComponent<engine::UIItem>();
-  EXPECT_EQ(engine::UIManager::HitTest({320, 480 - 6.2f * 48}), next);
+  EXPECT_EQ(engine::UIManager::HitTest({320 + 2.5f * 48, 480 - 6.2f * 48}), next);
   Tap("Form/GDPRContinue");
   Tap("Form/GDPRContinue");
   EXPECT_EQ(engine::UIManager::HitTest(centre), item);
