@@ -5,12 +5,15 @@
 // (48 pixels to the world unit).
 
 #include <string>
+#include <string_view>
 
 #include "engine/game_object.h"
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/render/text_mesh.h"
+#include "engine/type_name.h"
+#include "platform/debugger.h"
 
 namespace ConsentLayout {
 
@@ -31,5 +34,16 @@ engine::TextMesh* AddText(engine::GameObject& parent, std::string name, const st
 // The standard button, labelled from the string table, sending `method` to `target` when tapped.
 engine::GameObject* AddButton(engine::GameObject& parent, std::string name, const std::string& key, engine::Vector3 at,
                               engine::Vector2 pixels, engine::GameObject& target, const std::string& method);
+
+// The popup's handler T on `go`, or on a popup newly made from its template when `go` is none; none
+// when the template is missing (which the engine reports) or the object carries no T (an error).
+template <class T>
+T* HandlerOf(engine::GameObject* go, std::string_view templateName) {
+  if (!go) go = engine::GameObject::Instantiate(templateName);
+  if (!go) return nullptr;
+  if (T* handler = go->GetComponent<T>()) return handler;
+  Hollyfen::Debugger::LogError(go->name() + " carries no " + engine::ShortTypeName<T>());
+  return nullptr;
+}
 
 }  // namespace ConsentLayout

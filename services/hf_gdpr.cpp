@@ -10,6 +10,7 @@
 #include "platform/debugger.h"
 #include "platform/platform.h"
 #include "scene/scene.h"
+#include "services/consent_layout.h"
 
 namespace {
 
@@ -60,15 +61,10 @@ void HFGDPR::ShowGDPR(engine::GameObject* go, std::function<void(bool)> callback
 
 void HFGDPR::Initialize(engine::GameObject* go) {
   if (instance) return;
-  if (!go) go = engine::GameObject::Instantiate(kTemplateName);
-  HFGDPR* gdpr = go ? go->GetComponent<HFGDPR>() : nullptr;
-  if (!gdpr) {
-    Hollyfen::Debugger::LogError("HFGDPR.Initialize: the template \"" + std::string(kTemplateName) +
-                                 "\" is missing or carries no HFGDPR");
-    return;
-  }
+  HFGDPR* gdpr = ConsentLayout::HandlerOf<HFGDPR>(go, kTemplateName);
+  if (!gdpr) return;
   instance = gdpr;
-  go->SetActive(false);
+  gdpr->gameObject()->SetActive(false);
 }
 
 void HFGDPR::HideGDPR() {

@@ -14,6 +14,7 @@
 #include "engine/render/toolkit_camera.h"
 #include "platform/platform.h"
 #include "services/consent_prompt.h"
+#include "services/hf_terms.h"
 #include "services/consent_test_fixture.h"
 
 namespace {
@@ -165,6 +166,23 @@ TEST_F(HFGDPRTest, TheGameAsksOnceAtItsFirstScreenInsideTheEUAndOnlyWithoutConse
     Scene::onSceneEntered.Invoke();  // later screens ask nothing
     EXPECT_FALSE(Notice()->activeSelf());
   }
+}
+
+class NoConsentTemplatesTest : public Hollyfen::testing::PlatformTest {};
+
+// Without its template a popup cannot be shown: the engine says so, and nothing else changes.
+TEST_F(NoConsentTemplatesTest, AMissingTemplateLeavesThePopupUnusableAndSaysSo) {
+  Scene::SetEnableAndroidEscapeEvent(true);
+  LogCapture logs;
+  std::vector<bool> answers;
+  HFGDPR::ShowGDPR(nullptr, [&](bool agreed) { answers.push_back(agreed); });
+  HFTerms::ShowTerms();
+  EXPECT_EQ(logs.Messages(LogType::Error),
+            (std::vector<std::string>{"Instantiate: no template named 'HFGDPR'", "Instantiate: no template named 'HFTerms'"}));
+  EXPECT_EQ(HFGDPR::instance.get(), nullptr);
+  EXPECT_EQ(HFTerms::instance.get(), nullptr);
+  EXPECT_TRUE(answers.empty());
+  EXPECT_TRUE(Scene::EnableAndroidEscapeEvent());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/player_prefs.h"
 #include "engine/render/screen.h"
 #include "platform/debugger.h"
+#include "services/consent_layout.h"
 
 namespace {
 
@@ -38,16 +39,11 @@ HFTerms::HFTerms() {
 
 void HFTerms::Initialize() {
   if (instance) return;
-  engine::GameObject* go = engine::GameObject::Instantiate(kTemplateName);
-  HFTerms* terms = go ? go->GetComponent<HFTerms>() : nullptr;
-  if (!terms) {
-    Hollyfen::Debugger::LogError("HFTerms.Initialize: the template \"" + std::string(kTemplateName) +
-                                 "\" is missing or carries no HFTerms");
-    return;
-  }
+  HFTerms* terms = ConsentLayout::HandlerOf<HFTerms>(nullptr, kTemplateName);
+  if (!terms) return;
   instance = terms;
-  terms->SetCanvas(go);
-  go->SetActive(false);
+  terms->SetCanvas(terms->gameObject());
+  terms->gameObject()->SetActive(false);
 }
 
 void HFTerms::ShowTerms() {
