@@ -31,10 +31,12 @@
 #include "scene/scene_types.h"
 #include "scene/widget_templates.h"
 #include "screens/screens_templates.h"
+#include "sdk/analytics_service.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
 #include "sdk/leaderboard_client.h"
+#include "services/analytics_start.h"
 #include "testbridge/appium_server_template.h"
 #include "testbridge/testbridge_types.h"
 
@@ -100,6 +102,7 @@ void RegisterContent() {
   RegisterSceneTypes();
   Tapwire::RegisterTestbridgeTypes();
   RegisterLeaderboardTemplates();
+  InstallAnalyticsServices();
 }
 
 void SetUpScreen(int width, int height) {
@@ -137,6 +140,7 @@ int RunGame(const AppOptions& options) {
   // Cameras render into textures through a software renderer, with a window or without.
   sdl::OffscreenRasteriser::Install();
   ConfigureLeaderboard();
+  sdk::AnalyticsService::Current().SetDirectory(Application::persistentDataPath());
 
   std::signal(SIGINT, OnSignal);
   std::signal(SIGTERM, OnSignal);

@@ -189,5 +189,44 @@ TEST_F(GameStart, WithoutAUsableHomeTheGameSaysWhereTheDataGoesOrAsksForADataDir
   EXPECT_NE(none.err.find("start the game with --data-dir DIR"), std::string::npos) << none.err;
 }
 
+// The analytics stand-in's file after two short plays: the first run ends (the window closed, as it
+// were) while the first level is timed, so the second run's first stage start reports it.
+TEST_F(GameStart, AShortPlayLeavesTheLevelsStageInTheEventFile) {
+  // Each line's event name followed by its parameter values, e.g. "clearinfo -1 0.9 Level_1 -1".
+  auto events = [this] {
+    std::vector<std::string> out;
+    std::istringstream lines(ReadFile(data / "analytics.jsonl"));
+    for (std::string line; std::getline(lines, line);) {
+      const std::string name = "\"name\":\"", value = "\"value\":\"";
+      const size_t at = line.find(name) + name.size();
+      std::string event = line.substr(at, line.find('"', at) - at);
+      for (size_t v = line.find(value); v != std::string::npos; v = line.find(value, v + 1)) {
+        const size_t from = v + value.size();
+        event += " " + line.substr(from, line.find('"', from) - from);
+      }
+      out.push_back(event);
+    }
+    return out;
+  };
+  Launch outside;
+  outside.env = {{"LC_ALL", "en_US.UTF-8"}};
+  ASSERT_EQ(Play(60, outside).code, 0);
+  ASSERT_EQ(Play(60, outside).code, 0);
+  const std::vector<std::string> sent = events();
+  ASSERT_EQ(sent.size(), 3u) << ReadFile(data / "analytics.jsonl");
+  EXPECT_TRUE(sent[0].starts_with("BootTime ")) << sent[0];
+  EXPECT_TRUE(sent[1].starts_with("clearinfo -1 0.9")) << sent[1];
+  EXPECT_TRUE(sent[1].ends_with(" Level_1 -1")) << sent[1];
+  EXPECT_TRUE(sent[2].starts_with("BootTime ")) << sent[2];
+
+  // Inside the EU the notice comes up, and nothing is collected while it waits for the player.
+  fs::remove_all(data);
+  Launch inside;
+  inside.env = {{"LC_ALL", "de_DE.UTF-8"}};
+  ASSERT_EQ(Play(60, inside).code, 0);
+  ASSERT_EQ(Play(60, inside).code, 0);
+  EXPECT_FALSE(fs::exists(data / "analytics.jsonl"));
+}
+
 }  // namespace
 }  // namespace app

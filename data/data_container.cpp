@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
-#include "platform/standin/vantlog_helper.h"
+#include "platform/vantlog_helper.h"
 
 namespace Data::detail {
 

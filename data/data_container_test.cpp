@@ -13,7 +13,7 @@
 #include "data/testing/sample_data.h"
 #include "engine/log.h"
 #include "engine/test_support.h"
-#include "platform/standin/vantlog_helper.h"
+#include "platform/vantlog_helper.h"
 
 namespace {
 

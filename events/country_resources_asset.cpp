@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/math/rect.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/resources.h"
 #include "events/country_resources.h"

@@ -8,7 +8,7 @@
 // Services of the ads, analytics and attribution layer that register here.
 class VantlogHelper;
 class AdManager;
-class AppsFlyerHelper;
+class AppsFlyerManager;
 
 namespace Hollyfen {
 
@@ -21,7 +21,7 @@ struct Context {
   // Kept for the layout of the registry; nothing fills it.
   static inline engine::Ref<::VantlogHelper> Vantlog;
   static inline engine::Ref<::AdManager> AdManager;
-  static inline engine::Ref<::AppsFlyerHelper> AppsFlyerHelper;
+  static inline engine::Ref<::AppsFlyerManager> AppsFlyerHelper;
 };
 
 }  // namespace Hollyfen

@@ -1,17 +1,30 @@
 #include "platform/module_context_template.h"
 
+#include <vector>
+
+#include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
 #include "platform/coinwarden_catalogue.h"
 #include "platform/module.h"
 #include "platform/platform_context.h"
 #include "platform/standin/ad_manager.h"
-#include "platform/standin/apps_flyer_helper.h"
-#include "platform/standin/vantlog_helper.h"
+#include "platform/vantlog_helper.h"
 
 namespace Hollyfen {
+namespace {
+
+std::vector<std::function<void(engine::GameObject&)>>& Adders() {
+  static std::vector<std::function<void(engine::GameObject&)>> adders;
+  return adders;
+}
+
+const bool resetHooked = (engine::Engine::AddResetHook([] { Adders().clear(); }), true);
+
+}  // namespace
 
 void RegisterModuleContextTemplate() {
+  (void)resetHooked;
   engine::Resources::RegisterTemplate(std::string(Module::ModuleCntx), [](engine::GameObject& root) {
     auto* platform = root.AddComponent<PlatformContext>();
     platform->appID = "gleamwhirl";
@@ -26,9 +39,13 @@ void RegisterModuleContextTemplate() {
     CoinwardenCatalogue::AddTo(root);
 
     root.AddComponent<AdManager>();
-    root.AddComponent<VantlogHelper>();  // after the platform context, which it reads when it wakes
-    root.AddComponent<AppsFlyerHelper>();
+    root.AddComponent<VantlogHelper>();
+    for (const auto& add : Adders()) add(root);
   });
+}
+
+void AddModuleContextComponents(std::function<void(engine::GameObject& root)> adder) {
+  Adders().push_back(std::move(adder));
 }
 
 }  // namespace Hollyfen

@@ -15,7 +15,8 @@
 #include "platform/native_interface.h"
 #include "platform/platform_context.h"
 #include "platform/profile.h"
-#include "platform/standin/vantlog_light.h"
+#include "platform/vantlog_helper.h"
+#include "platform/vantlog_light.h"
 #include "platform/task_runner.h"
 #include "sdk/dependency_check.h"
 
@@ -61,6 +62,7 @@ void Platform::SetIsGDPRAgreed(bool agreed) {
   engine::PlayerPrefs::SetInt("GDPR_Agreed", agreed ? 1 : 0);
   engine::PlayerPrefs::Save();
   VantlogLight::logEvent("GDPR_Agreed", {InvariantText::Bool(agreed)});
+  VantlogHelper::ApplyConsent();
 }
 
 bool Platform::IsEURegion(std::string_view regionCode) {

@@ -18,8 +18,7 @@
 #include "platform/platform_test_fixture.h"
 #include "platform/profile.h"
 #include "platform/standin/ad_manager.h"
-#include "platform/standin/apps_flyer_helper.h"
-#include "platform/standin/vantlog_helper.h"
+#include "platform/vantlog_helper.h"
 #include "sdk/dependency_check.h"
 
 namespace Hollyfen {
@@ -59,11 +58,10 @@ TEST_F(PlatformInitTest, TheModuleObjectIsMadeOnceAndItsComponentsFillTheirSlots
   std::vector<std::string> order;
   for (const auto& c : holder->components()) order.push_back(engine::DemangledName(typeid(*c)));
   EXPECT_EQ(order, (std::vector<std::string>{"Hollyfen::PlatformContext", "Hollyfen::CoinwardenContext",
-                                             "AdManager", "VantlogHelper", "AppsFlyerHelper"}));
+                                             "AdManager", "VantlogHelper"}));
   EXPECT_EQ(Context::HFPlatform.get(), holder->GetComponent<PlatformContext>());
   EXPECT_EQ(Platform::Info(), Context::HFPlatform.get());
   EXPECT_EQ(Context::AdManager.get(), holder->GetComponent<AdManager>());
-  EXPECT_EQ(Context::AppsFlyerHelper.get(), holder->GetComponent<AppsFlyerHelper>());
   EXPECT_EQ(Context::Vantlog.get(), nullptr);
   EXPECT_EQ(Context::Coinwarden.get(), holder->GetComponent<CoinwardenContext>());
   // The analytics logger woke after the platform context and read it.
@@ -94,11 +92,18 @@ TEST_F(PlatformInitTest, WithoutTheTemplateAnErrorIsLoggedAndEverySlotStaysEmpty
   Platform::SetRecoverPoint("openurl");  // no context: nothing to record, nothing breaks
 }
 
-TEST_F(PlatformInitTest, TheAttributionShellWaitsForConsentInsideTheEU) {
-  SetRegion("FR");
+// The layers above add their service components after the platform's own, in the order they came.
+TEST_F(PlatformInitTest, ComponentsAddedFromAboveComeAfterThePlatformsOwnInTheOrderAdded) {
+  struct First : engine::Component {};
+  struct Second : engine::Component {};
+  AddModuleContextComponents([](engine::GameObject& root) { root.AddComponent<Second>(); });
+  AddModuleContextComponents([](engine::GameObject& root) { root.AddComponent<First>(); });
   Platform::Init();
-  EXPECT_EQ(Context::AppsFlyerHelper.get(), nullptr);
-  EXPECT_FALSE(Platform::Holder()->GetComponent<AppsFlyerHelper>()->initialised());
+  const auto& components = Platform::Holder()->components();
+  ASSERT_EQ(components.size(), 6u);
+  EXPECT_NE(dynamic_cast<VantlogHelper*>(components[3].get()), nullptr);
+  EXPECT_NE(dynamic_cast<Second*>(components[4].get()), nullptr);
+  EXPECT_NE(dynamic_cast<First*>(components[5].get()), nullptr);
 }
 
 // The boot lines: the profile's set-up (which may turn local logging on) comes after the banner on a

@@ -12,7 +12,7 @@
 #include "platform/debugger.h"
 #include "platform/invariant_text.h"
 #include "platform/native_interface.h"
-#include "platform/standin/vantlog_helper.h"
+#include "platform/vantlog_helper.h"
 
 namespace Hollyfen {
 namespace {

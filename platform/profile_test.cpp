@@ -11,7 +11,7 @@
 #include "platform/debugger.h"
 #include "platform/native_interface.h"
 #include "platform/platform_test_fixture.h"
-#include "platform/standin/vantlog_helper.h"
+#include "platform/vantlog_helper.h"
 
 namespace Hollyfen {
 namespace {
@@ -121,12 +121,13 @@ TEST_F(ProfileTest, SessionCountersStartAgainOnANewUtcDay) {
   EXPECT_FALSE(PlayerPrefs::HasUnsavedChanges());
 }
 
-// The analytics logger times the session from when it wakes; two seconds of game time pass.
+// The analytics logger times the session from when it starts, in the first frame; two seconds of game
+// time pass after that.
 TEST_F(ProfileTest, TheDailyTimeAddsTheSessionOnEveryReadUntilTheDayChanges) {
   PlayerPrefs::SetString("DailySessionDate", "2024-03-05");
   PlayerPrefs::SetFloat("DailySessionTime", 100);
   engine::GameObject::Create("Analytics")->AddComponent<VantlogHelper>();
-  Step(8, 0.25f);
+  Step(9, 0.25f);
   ASSERT_EQ(Profile::ElapseTime(), 2.0f);
   EXPECT_EQ(Profile::DailySessionTime(), 102.0f);
   EXPECT_EQ(Profile::DailySessionTime(), 104.0f);  // the same session once more

@@ -42,7 +42,7 @@
 #include "platform/standin/alarm.h"
 #include "platform/standin/fernly_pop_alarm.h"
 #include "platform/standin/reward_video_ad.h"
-#include "platform/standin/vantlog_helper.h"
+#include "sdk/analytics_service.h"
 #include "platform/wallet.h"
 #include "scene/handler_roles.h"
 #include "scene/play_engine_scene.h"
@@ -389,8 +389,8 @@ TEST_F(DirectorTest, TheFirstCoinEventsAreLoggedOnceEach) {
   Hollyfen::Wallet::Gain("coin", 10);  // gains log nothing
   Hollyfen::Wallet::Use("coin", 70);   // 160 -> 90
   Hollyfen::Wallet::Use("coin", 5);
-  using Event = VantlogHelper::Event;
-  EXPECT_EQ(VantlogHelper::Events(),
+  using Event = sdk::AnalyticsService::Event;
+  EXPECT_EQ(sdk::AnalyticsService::Current().Events(),
             (std::vector<Event>{{"FirstCoinPoor", {{"param_1", "Level_1"}, {"param_2", "90"}}},
                                 {"FirstUseCoin", {{"param_1", "Level_1"}}}}));
   EXPECT_FALSE(Root().userdata->record().isFirstCoinPoor);
@@ -401,7 +401,7 @@ TEST_F(DirectorTest, TheFirstCoinEventsAreLoggedOnceEach) {
   Boot();
   Hollyfen::Platform::SetCheckAndFixedFirebase(true);
   Hollyfen::Wallet::Use("coin", 50);
-  EXPECT_TRUE(VantlogHelper::Events().empty());
+  EXPECT_TRUE(sdk::AnalyticsService::Current().Events().empty());
 }
 
 TEST_F(DirectorTest, FirstUseCoinNamesTheLastOpenLevelWhenNoLevelIsChosen) {
@@ -410,8 +410,8 @@ TEST_F(DirectorTest, FirstUseCoinNamesTheLastOpenLevelWhenNoLevelIsChosen) {
   for (int l = 1; l <= 3; ++l) Level(0, l).record().locked = false;
   Root().currentLevel = nullptr;
   Hollyfen::Wallet::Use("coin", 10);  // 300 -> 290: not poor
-  using Event = VantlogHelper::Event;
-  EXPECT_EQ(VantlogHelper::Events(), (std::vector<Event>{{"FirstUseCoin", {{"param_1", "Level_4"}}}}));
+  using Event = sdk::AnalyticsService::Event;
+  EXPECT_EQ(sdk::AnalyticsService::Current().Events(), (std::vector<Event>{{"FirstUseCoin", {{"param_1", "Level_4"}}}}));
 }
 
 TEST_F(DirectorTest, AdFreeTakesTheBannerAwayOnEveryWalletChange) {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/engine.h"
 #include "engine/engine_scene.h"
 #include "engine/game_object.h"
@@ -64,11 +65,12 @@ void PlayEngineScene::Build() {
 
 void PlayEngineScene::AddLayoutCamera() {
   // The main camera the anchors measure the screen with; it draws nothing (the screens have their own
-  // cameras), it only clears behind them.
+  // cameras), it only clears behind them. It carries the audio listener.
   engine::GameObject* cam = engine::GameObject::Create("Main Camera");
   cam->SetTag("MainCamera");
   cam->transform().SetPosition({0, 0, -10});
   auto* camera = cam->AddComponent<engine::ToolkitCamera>();
+  cam->AddComponent<engine::AudioListener>();  // the ears of the scene, as sounds that check for them expect
   camera->SetBackgroundColor(engine::Color::black());
   camera->SetCullingMask(0);
   camera->SetDepth(-100);

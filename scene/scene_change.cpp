@@ -6,7 +6,7 @@
 #include "engine/time.h"
 #include "platform/debugger.h"
 #include "platform/invariant_text.h"
-#include "platform/standin/vantlog_helper.h"
+#include "platform/vantlog_helper.h"
 #include "platform/task_manager.h"
 #include "scene/interstitial_transition.h"
 #include "scene/scene.h"

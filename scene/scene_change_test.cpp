@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/player_prefs.h"
-#include "platform/standin/vantlog_helper.h"
+#include "sdk/analytics_service.h"
 #include "scene/interstitial_transition.h"
 #include "scene/scene_test_fixture.h"
 #include "scene/transition.h"
@@ -40,9 +40,9 @@ TEST_F(SceneTest, FirstChangeInitialisesEntersAndLogsTheBootTimeOnce) {
   // The boot time: seconds since the start, as sent and as stored, and only for the first entry.
   Scene::ChangeTo("B");
   Step(10, kStep);
-  ASSERT_EQ(VantlogHelper::Events().size(), 1u);
-  EXPECT_EQ(VantlogHelper::Events()[0],
-            (VantlogHelper::Event{"BootTime", {{"param_1", "0.3"}, {"param_2", ""}}}));
+  ASSERT_EQ(sdk::AnalyticsService::Current().Events().size(), 1u);
+  EXPECT_EQ(sdk::AnalyticsService::Current().Events()[0],
+            (sdk::AnalyticsService::Event{"BootTime", {{"param_1", "0.3"}, {"param_2", ""}}}));
   EXPECT_FLOAT_EQ(engine::PlayerPrefs::GetFloat("boottime"), 0.3f);
 }
 

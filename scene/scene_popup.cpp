@@ -4,7 +4,7 @@
 
 #include "engine/render/camera.h"
 #include "platform/debugger.h"
-#include "platform/standin/flurry_log_sender.h"
+#include "platform/flurry_log_sender.h"
 #include "platform/task_manager.h"
 #include "scene/interstitial_gate.h"
 #include "scene/popup_item.h"

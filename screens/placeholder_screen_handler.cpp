@@ -2,4 +2,9 @@
 
 void PlaceholderScreenHandler::OnEnterScene(const std::any& param) {
   if (engine::TextMesh* text = info.get()) text->SetText(describe ? describe(param) : std::string());
+  if (onEnter) onEnter();
+}
+
+void PlaceholderScreenHandler::OnLeaveScene() {
+  if (onLeave) onLeave();
 }

@@ -18,8 +18,11 @@ class PlaceholderScreenHandler : public engine::Component, public IGameScene {
   // The line shown under the name, made from the enter message's parameter.
   std::function<std::string(const std::any& param)> describe;
   engine::Ref<engine::TextMesh> info;
+  // What the stand-in does of the real screen's work on entry and on leaving, when anything.
+  std::function<void()> onEnter;
+  std::function<void()> onLeave;
 
   void DoDataExchange() override {}
   void OnEnterScene(const std::any& param) override;
-  void OnLeaveScene() override {}
+  void OnLeaveScene() override;
 };

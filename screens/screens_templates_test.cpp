@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/test_support.h"
 #include "platform/hf_pool.h"
+#include "platform/platform.h"
 #include "puzzle/bubble_grid.h"
 #include "puzzle/bubble_handler.h"
 #include "puzzle/puzzle_templates.h"
@@ -55,6 +56,7 @@ TEST_F(ScreensTemplatesTest, ThePlayStandInShowsItsLevelsBoardAndGivesItBackWhen
   const Data::Level& level = *data->packages[0]->levels[1];
   data->currentLevel = data->packages[0]->levels[1].get();
 
+  Hollyfen::Platform::SetCheckAndFixedFirebase(true);  // the stand-in times the level as a stage
   engine::GameObject* screen = engine::GameObject::Instantiate("PlayScene");
   screen->SendMessage("OnEnterScene");
   auto* grid = screen->FindChild("board")->GetComponent<BubbleGrid>();
@@ -72,7 +74,8 @@ TEST_F(ScreensTemplatesTest, ThePlayStandInShowsItsLevelsBoardAndGivesItBackWhen
   Step();
   EXPECT_TRUE(Hollyfen::HFPool::GetUsingItems(BubbleHandler::kTemplateName).empty());
   data->currentLevel = nullptr;
-  EXPECT_EQ(logs.Count(engine::LogType::Exception) + logs.Count(engine::LogType::Error), 0);
+  EXPECT_EQ(logs.Messages(engine::LogType::Error), std::vector<std::string>{});
+  EXPECT_EQ(logs.Count(engine::LogType::Exception), 0);
 }
 
 }  // namespace

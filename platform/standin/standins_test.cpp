@@ -7,7 +7,6 @@
 #include "platform/coinwarden_catalogue.h"
 #include "platform/platform.h"
 #include "platform/platform_test_fixture.h"
-#include "platform/standin/vantlog_helper.h"
 #include "platform/wallet.h"
 
 namespace {
@@ -41,17 +40,6 @@ TEST_F(StandInTest, TheBannerHeightIsTheRecordedOneUntilTheWalletHoldsAdfree) {
   Hollyfen::Wallet::Gain("adfree", 1);
   EXPECT_EQ(AdManager::GetBannerHeightInPixel(), 0);
   EXPECT_EQ(quiet.Count(LogType::Error), 0);
-}
-
-TEST_F(StandInTest, AnalyticsEventsCarryPositionalParametersOnceTheServiceIsReady) {
-  LogCapture logs;
-  VantlogHelper::logEvent("Early", {"x"});
-  Hollyfen::Platform::SetCheckAndFixedFirebase(true);
-  VantlogHelper::logEvent("LoadCompleteTime", {"12", ""});
-  EXPECT_EQ(VantlogHelper::Events(),
-            (std::vector<VantlogHelper::Event>{{"LoadCompleteTime", {{"param_1", "12"}, {"param_2", ""}}}}));
-  EXPECT_EQ(logs.Messages(LogType::Error),
-            std::vector<std::string>{"VantlogHelper.logEvent Early : the analytics service is not ready, dropped"});
 }
 
 }  // namespace

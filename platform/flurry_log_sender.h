@@ -1,5 +1,6 @@
 #pragma once
-// Stand-in for the second analytics sender; it has no effect.
+// The second analytics sender: the screen framework tells it each popup that has opened. It has no
+// effect.
 
 #include <map>
 #include <string>
