@@ -20,6 +20,7 @@
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/offscreen_rasteriser.h"
+#include "events/fernly_pop_alarm.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
@@ -29,6 +30,7 @@
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
+#include "sdk/local_notifications.h"
 #include "testbridge/appium_server_template.h"
 
 namespace app {
@@ -76,6 +78,7 @@ void RegisterContent() {
   RegisterSceneTemplates();
   RegisterScreensTemplates();
   Tapwire::RegisterTestbridgeTemplates();
+  FernlyPopAlarm::InstallHooks();
 }
 
 void SetUpScreen(int width, int height) {
@@ -123,6 +126,8 @@ int RunGame(const AppOptions& options) {
     std::_Exit(code);
   });
   sdk::AppControl::SetOpenUrlHook([](const std::string& url) { Log::Info("Open URL: " + url); });
+  // Notifications are kept, not shown: the schedule survives in the data directory.
+  sdk::LocalNotifications::SetDirectory(Application::persistentDataPath());
   if (options.windowWidth && options.windowHeight)
     sdk::Device::SetScreenSize(*options.windowWidth, *options.windowHeight);
 
