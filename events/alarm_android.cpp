@@ -20,8 +20,7 @@ void Report(LocalNotifications::Outcome outcome, const std::string& what) {
                          " is not registered");
       return;
     case LocalNotifications::Outcome::WriteFailed:
-      Debugger::LogError("Hollyfen.Alarm - " + what + " : the device could not save the change");
-      return;
+      return;  // the device has said it, once for the whole rebuild
   }
 }
 

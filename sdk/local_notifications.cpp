@@ -26,6 +26,7 @@ struct State {
   bool permitted = false;
   bool playerGrants = true;
   int permissionRequests = 0;
+  bool writeFailureSaid = false;  // said once until a write succeeds again
 };
 
 State& S() {
@@ -66,9 +67,16 @@ std::optional<std::string> Unescaped(std::string_view field) {
   return out;
 }
 
+void SayWriteFailure(const std::string& what) {
+  if (S().writeFailureSaid) return;
+  S().writeFailureSaid = true;
+  engine::Log::Error("Notifications: the schedule could not be written to " + what +
+                     "; what is scheduled now will not be there after a restart");
+}
+
 // The whole schedule, replacing the file in one step so that a failed write leaves the old one whole.
 bool Write() {
-  const State& s = S();
+  State& s = S();
   if (s.directory.empty()) return true;
   const fs::path file = fs::path(s.directory) / LocalNotifications::kFileName;
   const fs::path part = file.string() + ".part";
@@ -78,7 +86,7 @@ bool Write() {
     for (const auto& [id, n] : s.scheduled) out << LocalNotifications::ToLine(n) << '\n';
     out.flush();
     if (!out) {
-      engine::Log::Error("Notifications: the schedule could not be written to " + part.string());
+      SayWriteFailure(part.string());
       std::error_code ignored;
       fs::remove(part, ignored);
       return false;
@@ -87,10 +95,11 @@ bool Write() {
   std::error_code ec;
   fs::rename(part, file, ec);
   if (ec) {
-    engine::Log::Error("Notifications: the schedule could not be written to " + file.string() + ": " + ec.message());
+    SayWriteFailure(file.string() + " (" + ec.message() + ")");
     fs::remove(part, ec);
     return false;
   }
+  s.writeFailureSaid = false;
   return true;
 }
 
@@ -180,6 +189,9 @@ std::vector<LocalNotifications::Notification> LocalNotifications::Scheduled() {
 
 void LocalNotifications::SetDirectory(std::string directory) {
   S().directory = std::move(directory);
+  if (!S().directory.empty())
+    engine::Log::Info("Notifications: a stand-in for the phone's; nothing is shown, the schedule is kept in " +
+                      FilePath());
   Load();
 }
 

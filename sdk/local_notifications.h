@@ -4,7 +4,7 @@
 // replacing the earlier one, and writes the whole schedule to "notifications.txt" in the folder the game
 // gives it (the player's data folder) after every change, so the next run finds it again. Without a
 // folder (tests) it keeps the schedule in memory only. Every call says what became of it; a file that
-// could not be written is an error, never a success.
+// could not be written is an error, never a success (logged once until a write succeeds again).
 
 #include <string>
 #include <string_view>

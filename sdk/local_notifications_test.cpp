@@ -125,13 +125,22 @@ TEST_F(LocalNotificationsTest, LinesThatAreNoNotificationAreLeftOutAndSaid) {
   EXPECT_EQ(log.Count(engine::LogType::Warning), 4);
 }
 
-TEST_F(LocalNotificationsTest, AScheduleThatCannotBeWrittenIsAFailureAndKeptInMemory) {
-  LocalNotifications::SetDirectory((dir_ / "missing").string());
+TEST_F(LocalNotificationsTest, AScheduleThatCannotBeWrittenIsAFailureSaidOnceAndKeptInMemory) {
+  const fs::path missing = dir_ / "missing";
+  LocalNotifications::SetDirectory(missing.string());
   Ready();
   engine::LogCapture log;
   EXPECT_EQ(LocalNotifications::Schedule(kA), Outcome::WriteFailed);
-  EXPECT_EQ(LocalNotifications::Scheduled(), (std::vector<N>{kA}));
+  EXPECT_EQ(LocalNotifications::Schedule(kB), Outcome::WriteFailed);
+  EXPECT_EQ(LocalNotifications::Scheduled(), (std::vector<N>{kA, kB}));
   EXPECT_EQ(log.Count(engine::LogType::Error), 1);
+
+  // Once the folder is there, the next change writes everything kept.
+  fs::create_directories(missing);
+  EXPECT_EQ(LocalNotifications::Cancel(1), Outcome::Done);
+  LocalNotifications::Reset();
+  LocalNotifications::SetDirectory(missing.string());
+  EXPECT_EQ(LocalNotifications::Scheduled(), (std::vector<N>{kA}));
 }
 
 }  // namespace
