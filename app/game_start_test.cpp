@@ -172,7 +172,8 @@ TEST_F(GameStart, AReadOnlyStoreIsToldOnceAndTheRunEndsNonZero) {
 }
 
 // The stand-in for the phone's notifications keeps what the quit scheduled in the data folder: the
-// daily reminders at 19:00 (today's only before 19:00), and the next run's quit schedules them afresh.
+// daily reminders at 19:00 (today's only before 19:00), and the next run's quit schedules them afresh
+// in place of the first run's.
 TEST_F(GameStart, AQuitLeavesTheRemindersScheduledInTheDataFolder) {
   auto reminders = [&] {
     std::istringstream lines(ReadFile(data / "notifications.txt"));
@@ -188,7 +189,8 @@ TEST_F(GameStart, AQuitLeavesTheRemindersScheduledInTheDataFolder) {
   ASSERT_FALSE(first.empty());
   EXPECT_EQ(first.front().rfind("0\t", 0), 0u) << first.front();
   ASSERT_EQ(Play().code, 0);
-  EXPECT_EQ(reminders().size(), first.size());
+  EXPECT_GE(reminders().size(), 30u);
+  EXPECT_LE(reminders().size(), 31u);
 }
 
 TEST_F(GameStart, WithoutAUsableHomeTheGameSaysWhereTheDataGoesOrAsksForADataDir) {
