@@ -20,6 +20,7 @@
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/offscreen_rasteriser.h"
+#include "events/fernly_pop_alarm.h"
 #include "events/leaderboard_templates.h"
 #include "events/live_events.h"
 #include "platform/hf_pool_settings_asset.h"
@@ -36,6 +37,7 @@
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
 #include "sdk/leaderboard_client.h"
+#include "sdk/local_notifications.h"
 #include "services/analytics_start.h"
 #include "testbridge/appium_server_template.h"
 #include "testbridge/testbridge_types.h"
@@ -103,6 +105,7 @@ void RegisterContent() {
   Tapwire::RegisterTestbridgeTypes();
   RegisterLeaderboardTemplates();
   InstallAnalyticsServices();
+  FernlyPopAlarm::InstallHooks();
 }
 
 void SetUpScreen(int width, int height) {
@@ -152,6 +155,8 @@ int RunGame(const AppOptions& options) {
     std::_Exit(code);
   });
   sdk::AppControl::SetOpenUrlHook([](const std::string& url) { Log::Info("Open URL: " + url); });
+  // Notifications are kept, not shown: the schedule survives in the data directory.
+  sdk::LocalNotifications::SetDirectory(Application::persistentDataPath());
   if (options.windowWidth && options.windowHeight)
     sdk::Device::SetScreenSize(*options.windowWidth, *options.windowHeight);
 

@@ -171,6 +171,28 @@ TEST_F(GameStart, AReadOnlyStoreIsToldOnceAndTheRunEndsNonZero) {
   EXPECT_EQ(ReadFile(store), before);
 }
 
+// The stand-in for the phone's notifications keeps what the quit scheduled in the data folder: the
+// daily reminders at 19:00 (today's only before 19:00), and the next run's quit schedules them afresh
+// in place of the first run's.
+TEST_F(GameStart, AQuitLeavesTheRemindersScheduledInTheDataFolder) {
+  auto reminders = [&] {
+    std::istringstream lines(ReadFile(data / "notifications.txt"));
+    std::vector<std::string> found;
+    for (std::string line; std::getline(lines, line);)
+      if (line.find("\tchannel_gleamwhirl_id\tGleamwhirl\t") != std::string::npos) found.push_back(line);
+    return found;
+  };
+  ASSERT_EQ(Play().code, 0);
+  const std::vector<std::string> first = reminders();
+  EXPECT_GE(first.size(), 30u);
+  EXPECT_LE(first.size(), 31u);
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(first.front().rfind("0\t", 0), 0u) << first.front();
+  ASSERT_EQ(Play().code, 0);
+  EXPECT_GE(reminders().size(), 30u);
+  EXPECT_LE(reminders().size(), 31u);
+}
+
 TEST_F(GameStart, WithoutAUsableHomeTheGameSaysWhereTheDataGoesOrAsksForADataDir) {
   const fs::path home = root / "home";
   fs::create_directories(home);

@@ -24,12 +24,11 @@
 #include "platform/platform.h"
 #include "platform/platform_context.h"
 #include "platform/standin/ad_manager.h"
-#include "platform/standin/alarm.h"
-#include "platform/standin/fernly_pop_alarm.h"
 #include "platform/standin/reward_video_ad.h"
 #include "platform/vantlog_helper.h"
 #include "platform/vantlog_light.h"
 #include "platform/wallet.h"
+#include "scene/notification_hooks.h"
 #include "scene/scene.h"
 #include "scene/scene_params.h"
 #include "scene/scene_state.h"
@@ -112,7 +111,7 @@ void Director::Awake() {
 
 void Director::Start() {
   if (!IsValid()) return;
-  Hollyfen::Alarm::Init();
+  NotificationHooks::InitScheduler();
   clearCount = 0;
   isOpenSpin = false;
   SetMaxChannelForClip();
@@ -168,11 +167,11 @@ void Director::OnDestroy() {
 }
 
 void Director::OnApplicationPause(bool paused) {
-  if (paused) FernlyPopAlarm::RegisterAlarm();
+  if (paused) NotificationHooks::RegisterAlarm();
 }
 
 void Director::OnApplicationQuit() {
-  FernlyPopAlarm::RegisterAlarm();
+  NotificationHooks::RegisterAlarm();
   SingletonComponent<Director>::OnApplicationQuit();
 }
 

@@ -39,12 +39,11 @@
 #include "platform/platform_context.h"
 #include "platform/platform_test_fixture.h"
 #include "platform/standin/ad_manager.h"
-#include "platform/standin/alarm.h"
-#include "platform/standin/fernly_pop_alarm.h"
 #include "platform/standin/reward_video_ad.h"
 #include "sdk/analytics_service.h"
 #include "platform/wallet.h"
 #include "scene/handler_roles.h"
+#include "scene/notification_hooks.h"
 #include "scene/play_engine_scene.h"
 #include "scene/scene.h"
 #include "scene/scene_params.h"
@@ -144,6 +143,11 @@ class DirectorTest : public Hollyfen::testing::PlatformTest {
     RegisterTestScreen("LevelScene");
     RegisterTestScreen("PlayScene");
     PlayEngineScene::Register();
+    schedulerInits_ = scheduleRebuilds_ = 0;
+    NotificationHooks::Hooks hooks;
+    hooks.initScheduler = [this] { ++schedulerInits_; };
+    hooks.registerAlarm = [this] { ++scheduleRebuilds_; };
+    NotificationHooks::Install(std::move(hooks));
     if (withData) {
       ASSERT_TRUE(Data::DataContainer<Data::Root>::LoadBinaryFromFile(dataFile_));
     } else {
@@ -168,6 +172,9 @@ class DirectorTest : public Hollyfen::testing::PlatformTest {
 
   std::unique_ptr<engine::LogCapture> logs_;
   std::string dataFile_;
+  // What the director asked of the notification layer.
+  int schedulerInits_ = 0;
+  int scheduleRebuilds_ = 0;
 };
 
 TEST_F(DirectorTest, AFreshInstallationStartsStraightInTheFirstLevel) {
@@ -190,7 +197,7 @@ TEST_F(DirectorTest, AFreshInstallationStartsStraightInTheFirstLevel) {
   EXPECT_EQ(Scene::TransitionName(), "Delay");
   EXPECT_FLOAT_EQ(Scene::SceneChangeTime(), 0.6f);
   EXPECT_TRUE(Scene::EnableAndroidEscapeEvent());
-  EXPECT_EQ(Hollyfen::Alarm::InitCount(), 1);
+  EXPECT_EQ(schedulerInits_, 1);
   EXPECT_EQ(Count(RewardVideoAd::Calls(), "Init"), 1);
   EXPECT_EQ(PlayerPrefs::GetString("REWARD_DATE"), "2024/03/05 00:00:00");
   const std::vector<std::string> infos = logs_->Messages(LogType::Log);
@@ -427,11 +434,11 @@ TEST_F(DirectorTest, PausingAndQuittingRebuildTheNotificationsResumingDoesNot) {
   Boot();
   engine::Engine& e = engine::Engine::Get();
   e.SetApplicationPaused(true);
-  EXPECT_EQ(FernlyPopAlarm::RegisterCount(), 1);
+  EXPECT_EQ(scheduleRebuilds_, 1);
   e.SetApplicationPaused(false);
-  EXPECT_EQ(FernlyPopAlarm::RegisterCount(), 1);
+  EXPECT_EQ(scheduleRebuilds_, 1);
   e.Shutdown();
-  EXPECT_EQ(FernlyPopAlarm::RegisterCount(), 2);
+  EXPECT_EQ(scheduleRebuilds_, 2);
 }
 
 TEST_F(DirectorTest, TheWarmUpFillsTheLevelPoolOverEightFrames) {
