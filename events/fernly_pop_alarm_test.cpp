@@ -2,6 +2,7 @@
 // rows' conditions one by one, notices off, the level gates, the texts from the string table, and two
 // rebuilds at different times losing nothing.
 #include "events/fernly_pop_alarm.h"
+#include "events/live_events.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -80,6 +81,7 @@ class FernlyPopAlarmTest : public engine::testing::EngineTest {
     auto wallet = std::make_unique<Hollyfen::WalletInstance>(*holder->AddComponent<Hollyfen::CoinwardenContext>());
     wallet->Load();
     Hollyfen::Wallet::SetCurrent(std::move(wallet));
+    InstallLiveEvents();
   }
 
   static Data::Root& Root() { return *Data::DataContainer<Data::Root>::Data(); }

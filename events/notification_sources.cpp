@@ -9,8 +9,9 @@
 #include "data/data_container.h"
 #include "data/root.h"
 #include "engine/player_prefs.h"
-#include "platform/date_time_helper.h"
 #include "platform/wallet.h"
+#include "puzzle/quest_helper.h"
+#include "screens/challenge_helper.h"
 
 using engine::DateTime;
 using engine::PlayerPrefs;
@@ -26,7 +27,6 @@ constexpr std::string_view kRewardTimeKey = "REWARD_TIME";
 constexpr std::string_view kSpinRewardTimeKey = "SPIN_REWARD_TIME";
 constexpr std::string_view kSpecialOfferItem = "specialoffer1";
 constexpr std::string_view kWeekendQuestKey = "WEEKEND_QUEST";
-constexpr std::string_view kWeekdaysQuestRewardKey = "WEEKDAYS_QUEST_REWARD";
 // The quest set of the week of Valentine's Day.
 constexpr size_t kValentineQuestSet = 2;
 
@@ -103,13 +103,11 @@ bool NotificationSources::IsHolidayPackUnbought() {
   return record && record->isOpendHolidayPack && !record->isBuyHolidayPack;
 }
 
-DateTime NotificationSources::GetThisSaturday() {
-  return Hollyfen::DateTimeHelper::StartOfWeek(engine::WallClock::Now(), engine::DayOfWeek::Saturday);
-}
+DateTime NotificationSources::GetThisSaturday() { return QuestHelper::GetThisSaturday(); }
 
-DateTime NotificationSources::GetWeekendStartDate() { return GetThisSaturday() + TimeSpan(7, 0, 0); }
+DateTime NotificationSources::GetWeekendStartDate() { return QuestHelper::GetWeekendStartDate(GetThisSaturday()); }
 
-DateTime NotificationSources::GetWeekendEndDate() { return GetThisSaturday() + TimeSpan(2, 19, 0, 0); }
+DateTime NotificationSources::GetWeekendEndDate() { return QuestHelper::GetWeekendEndDate(GetThisSaturday()); }
 
 bool NotificationSources::IsGetWeekendQuestAllReward() {
   const DateTime anchor = GetThisSaturday();
@@ -121,14 +119,8 @@ bool NotificationSources::IsGetWeekendQuestAllReward() {
   return completed >= static_cast<int>(set->quests.size());
 }
 
-DateTime NotificationSources::GetWeekdaysStartDate() { return GetThisSaturday() + TimeSpan(3, 6, 0, 0); }
+DateTime NotificationSources::GetWeekdaysStartDate() { return ChallengeHelper::GetWeekdaysStartDate(GetThisSaturday()); }
 
-DateTime NotificationSources::GetWeekdaysEndDate() { return GetThisSaturday() + TimeSpan(7, 0, 0, 0); }
+DateTime NotificationSources::GetWeekdaysEndDate() { return ChallengeHelper::GetWeekdaysEndDate(GetThisSaturday()); }
 
-bool NotificationSources::IsGetWeekdaysQuestReward() {
-  // year/week/reward taken/level set/item, then the five slots as "package,level,state"
-  const std::string text = PlayerPrefs::GetString(kWeekdaysQuestRewardKey, "");
-  if (std::count(text.begin(), text.end(), '/') != 9) return false;
-  const std::optional<std::vector<int>> head = Fields(text, '/', 3);
-  return head && IsThisWeek(*head, GetThisSaturday()) && (*head)[2] == 1;
-}
+bool NotificationSources::IsGetWeekdaysQuestReward() { return ChallengeHelper::IsGetWeekdaysQuestReward(); }

@@ -1,11 +1,11 @@
 #pragma once
 // Where the notification schedule reads the state of the features it reminds of, one function per
-// feature. The weekday challenge, the weekend quest, the daily reward, the lucky spin and the timed
-// offers are read here from their stored keys and the player record, as those features store them;
-// once a feature's own front exists, its function here calls that front instead.
+// feature. The daily reward, the lucky spin and the timed offers are read from their stored keys and the
+// player record, as those features store them; the live events through their fronts.
 //
-// The two live-event calendars are computed from the week anchor at the time of asking, so a schedule
-// rebuilt in a later week (a game left in the background) uses that week's windows.
+// The two live-event calendars are computed from the week anchor at the time of asking (not the fronts'
+// anchor of their last start), so a schedule rebuilt in a later week (a game left in the background) uses
+// that week's windows; so is the weekend quest's progress.
 
 #include <optional>
 
