@@ -25,6 +25,7 @@
 #include "scene/scene_templates.h"
 #include "scene/widget_templates.h"
 #include "screens/screens_templates.h"
+#include "services/ads_start.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
 #include "sdk/device.h"
@@ -73,6 +74,7 @@ void RegisterContent() {
   RegisterWidgetTemplates();
   RegisterSceneTemplates();
   RegisterScreensTemplates();
+  InstallAdsServices();
 }
 
 void SetUpScreen(int width, int height) {
