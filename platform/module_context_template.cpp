@@ -2,10 +2,10 @@
 
 #include "engine/game_object.h"
 #include "engine/resources.h"
+#include "platform/ads_service.h"
 #include "platform/coinwarden_catalogue.h"
 #include "platform/module.h"
 #include "platform/platform_context.h"
-#include "platform/standin/ad_manager.h"
 #include "platform/standin/apps_flyer_helper.h"
 #include "platform/standin/vantlog_helper.h"
 
@@ -25,7 +25,7 @@ void RegisterModuleContextTemplate() {
     // Second: the item and shop catalogues, which make and load the wallet when they wake.
     CoinwardenCatalogue::AddTo(root);
 
-    root.AddComponent<AdManager>();
+    AdsService::AddModuleComponents(root);  // the ad manager, from the ads layer
     root.AddComponent<VantlogHelper>();  // after the platform context, which it reads when it wakes
     root.AddComponent<AppsFlyerHelper>();
   });

@@ -1,14 +1,14 @@
 #include "sdk/ad_card.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/game_object.h"
-#include "engine/input/ui_item.h"
-#include "engine/math/color.h"
-#include "engine/physics/box_collider.h"
-#include "engine/render/sprite_renderer.h"
-#include "engine/render/text_mesh.h"
 #include "engine/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "sdk/ad_stage.h"
 #include "sdk/ads_stand_in.h"
 #include "sdk/full_screen_ad.h"
@@ -17,11 +17,10 @@
 namespace sdk {
 namespace {
 
-// Layout in world units of the 640 x 960 design screen (48 pixels a unit), centred on the stage.
-constexpr engine::Vector2 kPanelPixels{560, 780};
-constexpr engine::Vector2 kButtonPixels{260, 96};
-constexpr float kButtonY = -6.3f;
-constexpr float kCover = 200;  // world units: more than any screen shape shows
+// Layout in canvas units of the 640 x 960 design screen, from the screen's centre.
+constexpr engine::Vector2 kPanel{560, 780};
+constexpr engine::Vector2 kLine{520, 70};
+constexpr engine::Vector2 kButton{260, 96};
 
 constexpr engine::Color kDim{0.02f, 0.02f, 0.06f, 0.92f};
 constexpr engine::Color kGold{1.0f, 0.85f, 0.35f, 1};
@@ -35,47 +34,33 @@ std::string Filled(std::string text, int seconds) {
   return text;
 }
 
-engine::UIItem* Touchable(engine::GameObject* go, engine::Vector2 sizeWorld) {
-  go->AddComponent<engine::BoxCollider>(engine::Vector3{}, engine::Vector3{sizeWorld.x, sizeWorld.y, 1});
-  return go->AddComponent<engine::UIItem>();
-}
-
 }  // namespace
 
 engine::GameObject* AdCard::Open(const std::shared_ptr<FullScreenAd>& ad) {
-  using engine::Vector3;
-  constexpr float ppu = 48;
-  engine::GameObject* card = AdStage::Add("AdCard", AdStage::Root());
+  // The dim cover fills the screen and takes the canvas pointer from the game's canvases.
+  engine::Image* cover = AdStage::AddImage("AdCard", AdStage::Canvas(), "", {0, 0}, {0, 0}, kDim);
+  engine::GameObject* card = cover->gameObject();
+  auto* rect = card->GetComponent<engine::RectTransform>();
+  rect->SetAnchorMin({0, 0});
+  rect->SetAnchorMax({1, 1});
   auto* self = card->AddComponent<AdCard>();
   self->ad_ = ad;
   self->rewarded_ = ad->kind() == AdKind::Rewarded;
   self->remaining_ = AdsStandIn::kDemoSeconds;
+  self->blocker_ = AdStage::AddBlocker("AdCardBlocker");
 
-  // The cover swallows every touch meant for the game beneath.
-  engine::GameObject* cover = AdStage::AddSprite("cover", card, "ad_standin_plain", {0, 0, 3}, kDim);
-  cover->transform().SetLocalScale(Vector3{kCover, kCover, 1});
-  cover->AddComponent<engine::BoxCollider>(Vector3{}, Vector3{1, 1, 1});
-
-  engine::GameObject* panel = AdStage::AddSprite("panel", card, "ad_standin_panel", {0, 0, 2}, kWhite);
-  auto* panelSprite = panel->GetComponent<engine::SpriteRenderer>();
-  panelSprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  panelSprite->SetDimensions(kPanelPixels);
-  Touchable(panel, {kPanelPixels.x / ppu, kPanelPixels.y / ppu})->OnClick.AddListener([self] {
+  engine::GameObject* panel = AdStage::AddImage("panel", card, "ad_standin_panel", {0, 0}, kPanel, kWhite, true)->gameObject();
+  panel->AddComponent<engine::Button>()->onClick().AddListener([self] {
     if (auto shown = self->ad_.lock()) shown->Click();
   });
+  AdStage::AddText("title", panel, AdsStandIn::Text("ad_standin_title"), {0, 307}, kLine, 46, kGold);
+  AdStage::AddImage("badge", panel, "ad_standin_badge", {0, 163}, {160, 160}, kWhite)->SetRaycastTarget(false);
+  AdStage::AddText("note", panel, AdsStandIn::Text("ad_standin_note"), {0, -10}, {520, 150}, 28, kWhite);
+  self->countdown_ = AdStage::AddText("countdown", panel, std::string(), {0, -163}, {520, 90}, 28, kSoft);
 
-  AdStage::AddText("title", card, AdsStandIn::Text("ad_standin_title"), {0, 6.4f, 1}, 1.0f, kGold);
-  AdStage::AddSprite("badge", card, "ad_standin_badge", {0, 3.4f, 1}, kWhite);
-  AdStage::AddText("note", card, AdsStandIn::Text("ad_standin_note"), {0, -0.2f, 1}, 0.58f, kWhite);
-  self->countdown_ = AdStage::AddText("countdown", card, std::string(), {0, -3.4f, 1}, 0.6f, kSoft);
-
-  engine::GameObject* button = AdStage::AddSprite("close", card, "ad_standin_button", {0, kButtonY, 1}, kWhite);
-  auto* buttonSprite = button->GetComponent<engine::SpriteRenderer>();
-  buttonSprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  buttonSprite->SetDimensions(kButtonPixels);
-  AdStage::AddText("label", button, AdsStandIn::Text("ad_standin_close"), {0, 0, -0.1f}, 0.7f, kInk);
-  // Nearer than the panel, so the button takes the touch.
-  Touchable(button, {kButtonPixels.x / ppu, kButtonPixels.y / ppu})->OnClick.AddListener([self] {
+  engine::GameObject* button = AdStage::AddImage("close", panel, "ad_standin_button", {0, -302}, kButton, kWhite, true)->gameObject();
+  AdStage::AddText("label", button, AdsStandIn::Text("ad_standin_close"), {0, 0}, kButton, 32, kInk);
+  button->AddComponent<engine::Button>()->onClick().AddListener([self] {
     if (auto shown = self->ad_.lock()) shown->Close();
   });
 
@@ -98,10 +83,14 @@ void AdCard::Update() {
     earned_ = true;
     static_cast<RewardedAd&>(*ad).EarnReward();
     remaining_ = kRewardedLinger;
-    if (engine::TextMesh* text = countdown_.get()) text->SetText(AdsStandIn::Text("ad_standin_reward_earned"));
+    if (engine::Text* text = countdown_.get()) text->SetText(AdsStandIn::Text("ad_standin_reward_earned"));
     return;
   }
   ad->Close();  // destroys this card
+}
+
+void AdCard::OnDestroy() {
+  if (engine::GameObject* blocker = blocker_.get()) engine::Object::Destroy(blocker);
 }
 
 void AdCard::ShowCountdown() {
@@ -109,7 +98,7 @@ void AdCard::ShowCountdown() {
   const int seconds = static_cast<int>(std::ceil(remaining_));
   if (seconds == shownSeconds_) return;  // the text changes once a second
   shownSeconds_ = seconds;
-  if (engine::TextMesh* text = countdown_.get())
+  if (engine::Text* text = countdown_.get())
     text->SetText(Filled(AdsStandIn::Text(rewarded_ ? "ad_standin_reward_in" : "ad_standin_closes_in"), seconds));
 }
 

@@ -5,14 +5,13 @@
 // Touches never reach the game beneath while it is up.
 
 #include <memory>
-#include <string>
 
 #include "engine/component.h"
 #include "engine/ref.h"
 
 namespace engine {
 class GameObject;
-class TextMesh;
+class Text;
 }  // namespace engine
 
 namespace sdk {
@@ -28,8 +27,7 @@ class AdCard : public engine::Component {
   static engine::GameObject* Open(const std::shared_ptr<FullScreenAd>& ad);
 
   void Update() override;
-
-  float remaining() const { return remaining_; }
+  void OnDestroy() override;
 
  private:
   void ShowCountdown();
@@ -39,7 +37,8 @@ class AdCard : public engine::Component {
   bool earned_ = false;
   float remaining_ = 0;
   int shownSeconds_ = -1;
-  engine::Ref<engine::TextMesh> countdown_;
+  engine::Ref<engine::Text> countdown_;
+  engine::Ref<engine::GameObject> blocker_;
 };
 
 }  // namespace sdk

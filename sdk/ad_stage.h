@@ -1,40 +1,53 @@
 #pragma once
-// Where the stand-in ads network draws in demo mode: one root that survives engine scene changes, far
-// from the game's world, with a camera of its own above every other camera, on a layer of its own, and
-// the drawings its cards and banner use. Made on first use.
+// Where the stand-in ads network draws in demo mode, above everything of the game as a network's
+// advert is above the whole app: one root that survives engine scene changes with a screen canvas
+// drawn over every canvas of the game (the waiting indicator included), laid out on the 640 x 960
+// design screen with all of it in view, and the drawings its cards and banner use. Under the canvas
+// lie blockers: colliders on a camera of their own above every other camera, so that the game's
+// touchable items beneath a card or the banner get no touch. Made on first use.
 
 #include <string>
 
+#include "engine/math/color.h"
 #include "engine/math/rect.h"
+#include "engine/math/vector2.h"
 
 namespace engine {
 class GameObject;
-class TextMesh;
+class Image;
+class Text;
 class ToolkitCamera;
-struct Color;
-struct Vector3;
 }  // namespace engine
 
 namespace sdk {
 
 class AdStage {
  public:
+  // Over the waiting indicator, the game's topmost canvas.
+  static constexpr int kCanvasOrder = 32768;
   static constexpr int kLayer = 29;
   static constexpr float kCameraDepth = 10000;
+  static constexpr engine::Vector2 kDesignScreen{640, 960};
 
   static engine::GameObject* Root();
+  static engine::GameObject* Canvas();
   static engine::ToolkitCamera* Camera();
-  // The whole screen in world units, relative to the root (x, y its lower-left corner).
-  static engine::Rect ScreenExtents();
-  // World units one screen pixel spans.
-  static float WorldPerPixel();
+  // Screen pixels per canvas unit.
+  static float CanvasScale();
 
-  // An object on the stage's layer.
-  static engine::GameObject* Add(std::string name, engine::GameObject* parent);
-  static engine::GameObject* AddSprite(std::string name, engine::GameObject* parent, const std::string& sprite,
-                                       engine::Vector3 at, engine::Color colour);
-  static engine::TextMesh* AddText(std::string name, engine::GameObject* parent, const std::string& text,
-                                   engine::Vector3 at, float lineHeight, engine::Color colour);
+  // A canvas element of `size` canvas units centred `at` from its parent's centre.
+  static engine::GameObject* AddElement(std::string name, engine::GameObject* parent, engine::Vector2 at,
+                                        engine::Vector2 size);
+  // A picture from the catalogue (nine-sliced for panels), or a plain rectangle without a sprite.
+  static engine::Image* AddImage(std::string name, engine::GameObject* parent, const std::string& sprite,
+                                 engine::Vector2 at, engine::Vector2 size, engine::Color colour, bool sliced = false);
+  static engine::Text* AddText(std::string name, engine::GameObject* parent, const std::string& text,
+                               engine::Vector2 at, engine::Vector2 size, int fontSize, engine::Color colour);
+
+  // A blocker on the stage's camera; as made it covers more than any screen.
+  static engine::GameObject* AddBlocker(std::string name);
+  // Narrows a blocker to a screen rectangle (pixels, origin bottom left).
+  static void PlaceBlocker(engine::GameObject* blocker, engine::Rect pixels);
 };
 
 }  // namespace sdk

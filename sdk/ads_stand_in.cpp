@@ -121,7 +121,10 @@ std::string AdsStandIn::Text(std::string_view key) { return S().texts ? S().text
 
 const std::vector<std::string>& AdsStandIn::Journal() { return S().journal; }
 
-void AdsStandIn::Record(std::string call) { S().journal.push_back(std::move(call)); }
+// The running game (demo mode) keeps no record, so a long session does not pile one up.
+void AdsStandIn::Record(std::string call) {
+  if (!S().demo) S().journal.push_back(std::move(call));
+}
 
 void AdsStandIn::Post(std::function<void()> delivery) {
   std::lock_guard lock(ThreadMutex());

@@ -58,7 +58,7 @@ class AdsStandIn {
   static void SetTextSource(std::function<std::string(std::string_view key)> source);
   static std::string Text(std::string_view key);
 
-  // Every call the game made, in order ("Load Interstitial unit-1 (keyword)", "Show Banner", ...).
+  // Every call the game made outside demo mode, in order ("Load Interstitial unit-1 (keyword)", ...).
   static const std::vector<std::string>& Journal();
   static void Record(std::string call);
 

@@ -14,8 +14,13 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/render/text_mesh.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/render/toolkit_camera.h"
+#include "engine/ui/button.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/test_support.h"
 #include "sdk/ad_stage.h"
 #include "sdk/banner_view.h"
@@ -70,10 +75,24 @@ class AdsStandInTest : public engine::testing::EngineTest {
     std::lock_guard lock(heard.mutex);
     return heard.events;
   }
-  static engine::GameObject* Card() { return AdStage::Root()->FindChild("AdCard"); }
+  static engine::GameObject* Card() { return AdStage::Canvas()->FindChild("AdCard"); }
   static std::string TextOf(const char* path) {
     engine::GameObject* go = Card() ? Card()->FindChild(path) : nullptr;
-    return go ? go->GetComponent<engine::TextMesh>()->text() : "(none)";
+    return go ? go->GetComponent<engine::Text>()->text() : "(none)";
+  }
+  // A touchable item of the game's toolkit over the whole screen, under a camera of the game.
+  static engine::UIItem* GameButton() {
+    engine::GameObject* game = engine::GameObject::Create("game");
+    game->transform().SetPosition({0, 0, -10});
+    game->AddComponent<engine::ToolkitCamera>();
+    engine::GameObject* button = engine::GameObject::Create("button");
+    button->AddComponent<engine::BoxCollider>(engine::Vector3{}, engine::Vector3{100, 100, 1});
+    return button->AddComponent<engine::UIItem>();
+  }
+  // The centre of a card element on the screen, in pixels.
+  static engine::Vector2 ScreenCentre(const char* path) {
+    auto* rect = Card()->FindChild(path)->GetComponent<engine::RectTransform>();
+    return engine::Vector2{320, 480} + rect->anchoredPosition() * AdStage::CanvasScale();
   }
 
   Heard heard;
@@ -136,13 +155,12 @@ TEST_F(AdsStandInTest, TheDemoCardSaysItIsAStandInAndClosesAfterItsSeconds) {
   Listen(*ad);
   ad->Show();
   ASSERT_NE(Card(), nullptr);
-  EXPECT_EQ(TextOf("title"), "<ad_standin_title>");
-  EXPECT_EQ(TextOf("note"), "<ad_standin_note>");
-  EXPECT_EQ(TextOf("close/label"), "<ad_standin_close>");
-  EXPECT_EQ(TextOf("countdown"), "closes in 5");
-  EXPECT_EQ(AdStage::Camera()->depth(), AdStage::kCameraDepth);
+  EXPECT_EQ(TextOf("panel/title"), "<ad_standin_title>");
+  EXPECT_EQ(TextOf("panel/note"), "<ad_standin_note>");
+  EXPECT_EQ(TextOf("panel/close/label"), "<ad_standin_close>");
+  EXPECT_EQ(TextOf("panel/countdown"), "closes in 5");
   Step(60, 0.05f);  // 3 s
-  EXPECT_EQ(TextOf("countdown"), "closes in 2");
+  EXPECT_EQ(TextOf("panel/countdown"), "closes in 2");
   Step(41, 0.05f);
   Step();  // the deferred destroy
   EXPECT_EQ(Card(), nullptr);
@@ -159,10 +177,10 @@ TEST_F(AdsStandInTest, TheDemoRewardedCardPaysAtTheEndAndNotWhenClosedEarly) {
     ad->Show([this](const Reward&) { heard.Add("reward"); });
     if (early) {
       Step(20, 0.1f);
-      Card()->FindChild("close")->GetComponent<engine::UIItem>()->SimulateClick();
+      engine::EventSystem::SimulateTap(ScreenCentre("panel/close"));
     } else {
       Step(51, 0.1f);
-      EXPECT_EQ(TextOf("countdown"), "ad_standin_reward_earned");
+      EXPECT_EQ(TextOf("panel/countdown"), "ad_standin_reward_earned");
       EXPECT_NE(Card(), nullptr);  // it stays a moment so the player can read it
       Step(16, 0.1f);
     }
@@ -174,25 +192,32 @@ TEST_F(AdsStandInTest, TheDemoRewardedCardPaysAtTheEndAndNotWhenClosedEarly) {
   }
 }
 
-// The card's cover takes every touch meant for the game beneath, except its own button's.
+// The card takes every touch meant for the game beneath, on its canvas and on the toolkit's cameras,
+// and sits over every canvas of the game.
 TEST_F(AdsStandInTest, TheDemoCardKeepsTouchesFromTheGameBeneath) {
-  engine::GameObject* game = engine::GameObject::Create("game");
-  game->transform().SetPosition({0, 0, -10});
-  game->AddComponent<engine::ToolkitCamera>();
-  engine::GameObject* button = engine::GameObject::Create("button");
-  button->AddComponent<engine::BoxCollider>(engine::Vector3{}, engine::Vector3{100, 100, 1});
-  auto* gameButton = button->AddComponent<engine::UIItem>();
-  const engine::Vector2 corner{20, 20}, centre{320, 480};
+  engine::UIItem* gameButton = GameButton();
+  engine::GameObject* gameCanvas = engine::GameObject::Create("indicator");
+  gameCanvas->AddComponent<engine::RectTransform>();
+  gameCanvas->AddComponent<engine::Canvas>()->SetSortingOrder(32767);  // as high as the game goes
+  engine::GameObject* dim = engine::GameObject::Create("dim", gameCanvas);
+  dim->AddComponent<engine::RectTransform>()->SetSizeDelta({2000, 2000});
+  dim->AddComponent<engine::Image>();
+  const engine::Vector2 corner{20, 20};
   EXPECT_EQ(engine::UIManager::HitTest(corner), gameButton);
+  EXPECT_EQ(engine::EventSystem::Raycast(corner), dim);
 
   AdsStandIn::SetDemoMode(true);
   std::shared_ptr<InterstitialAd> ad = Loaded<InterstitialAd>("i");
+  Listen(*ad);
   ad->Show();
   EXPECT_EQ(engine::UIManager::HitTest(corner), nullptr);
-  engine::GameObject* close = Card()->FindChild("close");
-  const engine::Vector3 at = AdStage::Camera()->WorldToScreenPoint(close->transform().position());
-  EXPECT_EQ(engine::UIManager::HitTest({at.x, at.y}), close->GetComponent<engine::UIItem>());
-  EXPECT_EQ(engine::UIManager::HitTest(centre), Card()->FindChild("panel")->GetComponent<engine::UIItem>());
+  EXPECT_EQ(engine::EventSystem::Raycast(corner), Card());
+  engine::EventSystem::SimulateTap(ScreenCentre("panel/title"));  // the advert itself
+  engine::EventSystem::SimulateTap(ScreenCentre("panel/close"));
+  Step();
+  EXPECT_EQ(Card(), nullptr);
+  EXPECT_EQ(engine::UIManager::HitTest(corner), gameButton);  // the blocker went with the card
+  EXPECT_EQ(Events(), (Strings{"opened", "impression", "paid 0", "clicked", "closed"}));
 }
 
 // In demo mode a loaded banner is a strip across the bottom of the screen, 96 pixels of a 960-pixel
@@ -202,6 +227,7 @@ TEST_F(AdsStandInTest, TheDemoBannerIsAStripAtTheBottomWhileShown) {
     int width, height;
     float pixels;
   };
+  engine::UIItem* gameButton = GameButton();
   for (const Row r : {Row{640, 960, 96}, Row{320, 480, 48}, Row{960, 640, 64}}) {
     SCOPED_TRACE(std::to_string(r.width) + "x" + std::to_string(r.height));
     engine::Screen::SetResolution(r.width, r.height);
@@ -211,23 +237,24 @@ TEST_F(AdsStandInTest, TheDemoBannerIsAStripAtTheBottomWhileShown) {
     banner->LoadAd(AdRequest{});
     EXPECT_EQ(banner->GetHeightInPixels(), r.pixels);
     Step();
-    engine::GameObject* strip = AdStage::Root()->FindChild("AdBanner");
+    engine::GameObject* strip = AdStage::Canvas()->FindChild("AdBanner");
     ASSERT_NE(strip, nullptr);
-    engine::GameObject* edge = strip->FindChild("edge");
-    const engine::Rect screen = AdStage::ScreenExtents();
-    const float unit = 16.0f / 48;  // the plain drawing's world size
-    const float height = r.pixels * screen.height / static_cast<float>(r.height);
-    EXPECT_NEAR(edge->transform().localScale().y * unit, height, 1e-4);
-    EXPECT_NEAR(edge->transform().localScale().x * unit, screen.width, 1e-4);
-    EXPECT_NEAR(edge->transform().localPosition().y - height / 2, screen.y, 1e-4);
+    const engine::Rect area = strip->GetComponent<engine::RectTransform>()->rect();
+    const float scale = AdStage::CanvasScale();
+    EXPECT_NEAR(area.height * scale, r.pixels, 1e-3);
+    EXPECT_NEAR(area.width * scale, static_cast<float>(r.width), 1e-3);
+    // The toolkit's touches on the strip stop there, and above it they go on to the game.
+    EXPECT_EQ(engine::UIManager::HitTest({5, r.pixels - 1}), nullptr);
+    EXPECT_EQ(engine::UIManager::HitTest({5, r.pixels + 1}), gameButton);
 
     banner->Hide();
     EXPECT_FALSE(strip->activeSelf());
+    EXPECT_EQ(engine::UIManager::HitTest({5, r.pixels - 1}), gameButton);
     banner->Show();
     EXPECT_TRUE(strip->activeSelf());
     banner->Destroy();
     Step();
-    EXPECT_EQ(AdStage::Root()->FindChild("AdBanner"), nullptr);
+    EXPECT_EQ(AdStage::Canvas()->FindChild("AdBanner"), nullptr);
     AdsStandIn::Reset();
   }
 }

@@ -1,13 +1,16 @@
 #include "services/ads_start.h"
 
+#include <memory>
 #include <string>
 #include <variant>
 
-#include "engine/game_object.h"
 #include "engine/log.h"
-#include "platform/standin/ad_manager.h"
+#include "platform/ads_service.h"
 #include "scene/locale.h"
+#include "scene/scene.h"
 #include "sdk/ads_stand_in.h"
+#include "services/ad_manager_gate.h"
+#include "services/ads_service_provider.h"
 #include "services/google_ad_mob_controller.h"
 
 namespace {
@@ -26,21 +29,12 @@ std::string Describe(const GoogleAdMobController::AdEvent& event) {
 }  // namespace
 
 void InstallAdsServices() {
+  Hollyfen::AdsService::Install(std::make_unique<AdsServiceProvider>());
+  Scene::SetInterstitialGate(std::make_unique<AdManagerGate>());
   Locale::LoadStringTable(kTextTable);
   sdk::AdsStandIn::SetTextSource([](std::string_view key) { return Locale::GetString(key); });
   sdk::AdsStandIn::SetDemoMode(true);
   GoogleAdMobController::logAdEvent = [](const GoogleAdMobController::AdEvent& event) {
     engine::Log::Debug(Describe(event));
   };
-  // The ad units and request keyword of this build's adverts, the stand-in network's.
-  auto* driver = engine::GameObject::Create("GoogleAdMobController")->AddComponent<GoogleAdMobController>();
-  driver->InterstitialAdUnitId = "standin-interstitial";
-  driver->RewardedAdUnitId = "standin-rewarded";
-  driver->BannerAdUnitId = "standin-banner";
-  driver->requestKeyword = "puzzle";
-  // The layout anchors read the banner's height from the ad manager.
-  GoogleAdMobController::OnBannerLoaded.Add([] {
-    if (const GoogleAdMobController* d = GoogleAdMobController::instance.get())
-      AdManager::SetBannerHeightInPixel(d->bannerHeight);
-  });
 }

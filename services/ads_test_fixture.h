@@ -1,8 +1,8 @@
 #pragma once
-// Test fixture for the ads layer: a fresh world and store per test, the stand-in ads network with
-// nothing scripted, a journal of the log's plain lines with the game time they were written at, and the
-// driver's analytics events. Frame() lets the network's thread deliver what it has, then steps one
-// frame, in which those deliveries run on the main thread.
+// Test fixture for the ads layer: a fresh world and store per test, the stand-in ads network and remote
+// config with nothing scripted, a journal of the log's plain lines with the game time they were written
+// at, and the driver's analytics events. Frame() lets the services' threads deliver what they have, then
+// steps one frame, in which those deliveries run on the main thread.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,11 @@
 #include "platform/coinwarden_catalogue.h"
 #include "platform/platform_test_fixture.h"
 #include "platform/wallet.h"
+#include "scene/scene.h"
+#include "scene/scene_test_fixture.h"
 #include "sdk/ads_stand_in.h"
+#include "sdk/remote_config.h"
+#include "services/ad_manager.h"
 #include "services/google_ad_mob_controller.h"
 
 namespace ads_testing {
@@ -42,6 +46,8 @@ class AdsTest : public Hollyfen::testing::PlatformTest {
     PlatformTest::SetUp();
     sdk::AdsStandIn::Reset();
     sdk::AdsStandIn::SetHeld(true);
+    sdk::RemoteConfig::Reset();
+    sdk::RemoteConfig::SetHeld(true);
     mainThread = std::this_thread::get_id();
     capture_ = std::make_unique<engine::LogCapture>();
     hook_ = engine::Log::AddHook([this](const std::string& message, const std::string&, engine::LogType type) {
@@ -54,6 +60,7 @@ class AdsTest : public Hollyfen::testing::PlatformTest {
     // The network's thread stops before the world goes, so no late delivery reaches a dead engine.
     sdk::AdsStandIn::Drain();
     sdk::AdsStandIn::Reset();
+    sdk::RemoteConfig::Reset();
     engine::Log::RemoveHook(hook_);
     capture_.reset();
     PlatformTest::TearDown();
@@ -62,6 +69,7 @@ class AdsTest : public Hollyfen::testing::PlatformTest {
   void Frame(int frames = 1) {
     for (int i = 0; i < frames; ++i) {
       sdk::AdsStandIn::Drain();
+      sdk::RemoteConfig::Drain();
       Step(1, kFrame);
     }
   }
@@ -93,6 +101,21 @@ class AdsTest : public Hollyfen::testing::PlatformTest {
     return Data::DataContainer<Data::Root>::instance();
   }
 
+  // The ad manager on an object of its own, awake: its zone list is loaded and the remote update started.
+  static AdManager* MakeAdManager() { return engine::GameObject::Create("Module")->AddComponent<AdManager>(); }
+
+  // A current screen "A" the ad manager can lock.
+  void EnterScreen() {
+    engine::GameObject* screens = engine::GameObject::Create("Screens");
+    screens->SetTag(std::string(Scene::kSceneRootTag));
+    engine::GameObject* a = engine::GameObject::Create("A", screens);
+    a->AddComponent<scene_testing::ScreenRecorder>(&screenJournal);
+    engine::GameObject::Create("cam", a)->AddComponent<engine::Camera>();
+    engine::GameObject::Create("curtain", a)->AddComponent<engine::BoxCollider>();
+    Scene::ChangeTo("A");
+    Frame(8);
+  }
+
   static void BuyAdFree() {
     Hollyfen::CoinwardenCatalogue::AddTo(*engine::GameObject::Create("Module"));
     Hollyfen::Wallet::Gain("adfree", 1);
@@ -112,6 +135,7 @@ class AdsTest : public Hollyfen::testing::PlatformTest {
   }
 
   std::thread::id mainThread;
+  scene_testing::Journal screenJournal;
   std::vector<Line> lines;
   std::vector<GoogleAdMobController::AdEvent> events;
 
