@@ -38,6 +38,7 @@
 #include "sdk/device.h"
 #include "sdk/leaderboard_client.h"
 #include "sdk/local_notifications.h"
+#include "services/ads_start.h"
 #include "services/analytics_start.h"
 #include "testbridge/appium_server_template.h"
 #include "testbridge/testbridge_types.h"
@@ -106,6 +107,7 @@ void RegisterContent() {
   RegisterLeaderboardTemplates();
   InstallAnalyticsServices();
   FernlyPopAlarm::InstallHooks();
+  InstallAdsServices();
 }
 
 void SetUpScreen(int width, int height) {

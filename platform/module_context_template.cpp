@@ -5,10 +5,10 @@
 #include "engine/engine.h"
 #include "engine/game_object.h"
 #include "engine/resources.h"
+#include "platform/ads_service.h"
 #include "platform/coinwarden_catalogue.h"
 #include "platform/module.h"
 #include "platform/platform_context.h"
-#include "platform/standin/ad_manager.h"
 #include "platform/vantlog_helper.h"
 
 namespace Hollyfen {
@@ -38,8 +38,8 @@ void RegisterModuleContextTemplate() {
     // Second: the item and shop catalogues, which make and load the wallet when they wake.
     CoinwardenCatalogue::AddTo(root);
 
-    root.AddComponent<AdManager>();
-    root.AddComponent<VantlogHelper>();
+    AdsService::AddModuleComponents(root);  // the ad manager, from the ads layer
+    root.AddComponent<VantlogHelper>();  // after the platform context, which it reads when it wakes
     for (const auto& add : Adders()) add(root);
   });
 }

@@ -10,6 +10,7 @@
 #include "engine/player_prefs.h"
 #include "engine/resources.h"
 #include "engine/type_name.h"
+#include "platform/ads_service.h"
 #include "platform/context.h"
 #include "platform/debugger.h"
 #include "platform/module.h"
@@ -17,7 +18,6 @@
 #include "platform/platform_context.h"
 #include "platform/platform_test_fixture.h"
 #include "platform/profile.h"
-#include "platform/standin/ad_manager.h"
 #include "platform/vantlog_helper.h"
 #include "sdk/dependency_check.h"
 
@@ -27,6 +27,18 @@ namespace {
 using engine::LogCapture;
 using engine::LogType;
 using engine::PlayerPrefs;
+
+// What the ads layer puts on the module object, as far as the platform sees it.
+class AdsComponent : public engine::Component {};
+
+class AdsLayer : public AdsService::Provider {
+ public:
+  void AddModuleComponents(engine::GameObject& module) override { module.AddComponent<AdsComponent>(); }
+  void SkipInterstitial(float) override {}
+  void Stop() override {}
+  int GetBannerHeightInPixel() override { return 0; }
+  void InitRewardVideo() override {}
+};
 
 class PlatformInitTest : public testing::PlatformTest {
  protected:
@@ -50,6 +62,7 @@ class PlatformInitTest : public testing::PlatformTest {
 
 TEST_F(PlatformInitTest, TheModuleObjectIsMadeOnceAndItsComponentsFillTheirSlotsInTemplateOrder) {
   LogCapture logs;
+  AdsService::Install(std::make_unique<AdsLayer>());
   Platform::Init();
   engine::GameObject* holder = Platform::Holder();
   ASSERT_NE(holder, nullptr);
@@ -58,10 +71,10 @@ TEST_F(PlatformInitTest, TheModuleObjectIsMadeOnceAndItsComponentsFillTheirSlots
   std::vector<std::string> order;
   for (const auto& c : holder->components()) order.push_back(engine::DemangledName(typeid(*c)));
   EXPECT_EQ(order, (std::vector<std::string>{"Hollyfen::PlatformContext", "Hollyfen::CoinwardenContext",
-                                             "AdManager", "VantlogHelper"}));
+                                             "Hollyfen::(anonymous namespace)::AdsComponent", "VantlogHelper"}));
   EXPECT_EQ(Context::HFPlatform.get(), holder->GetComponent<PlatformContext>());
   EXPECT_EQ(Platform::Info(), Context::HFPlatform.get());
-  EXPECT_EQ(Context::AdManager.get(), holder->GetComponent<AdManager>());
+  EXPECT_EQ(Context::AdManager.get(), nullptr);  // the ads layer's own component fills it
   EXPECT_EQ(Context::Vantlog.get(), nullptr);
   EXPECT_EQ(Context::Coinwarden.get(), holder->GetComponent<CoinwardenContext>());
   // The analytics logger woke after the platform context and read it.
@@ -100,10 +113,10 @@ TEST_F(PlatformInitTest, ComponentsAddedFromAboveComeAfterThePlatformsOwnInTheOr
   AddModuleContextComponents([](engine::GameObject& root) { root.AddComponent<First>(); });
   Platform::Init();
   const auto& components = Platform::Holder()->components();
-  ASSERT_EQ(components.size(), 6u);
-  EXPECT_NE(dynamic_cast<VantlogHelper*>(components[3].get()), nullptr);
-  EXPECT_NE(dynamic_cast<Second*>(components[4].get()), nullptr);
-  EXPECT_NE(dynamic_cast<First*>(components[5].get()), nullptr);
+  ASSERT_EQ(components.size(), 5u);  // no ads layer here
+  EXPECT_NE(dynamic_cast<VantlogHelper*>(components[2].get()), nullptr);
+  EXPECT_NE(dynamic_cast<Second*>(components[3].get()), nullptr);
+  EXPECT_NE(dynamic_cast<First*>(components[4].get()), nullptr);
 }
 
 // The boot lines: the profile's set-up (which may turn local logging on) comes after the banner on a

@@ -5,9 +5,9 @@
 #include "engine/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/toolkit_camera.h"
+#include "platform/ads_service.h"
 #include "platform/debugger.h"
 #include "platform/hf_tool.h"
-#include "platform/standin/ad_manager.h"
 #include "scene/orientation_observer.h"
 #include "scene/scene.h"
 
@@ -51,7 +51,7 @@ void BannerAnchorBase::Reposition() {
     return;
   const float margin = HFTool::ConvertMillimeterToWorldLength(camera, offsetMilli);
   const float banner =
-      registry().bannerActive ? HFTool::ConvertPixelToWorldLength(camera, static_cast<float>(AdManager::GetBannerHeightInPixel())) : 0;
+      registry().bannerActive ? HFTool::ConvertPixelToWorldLength(camera, static_cast<float>(Hollyfen::AdsService::GetBannerHeightInPixel())) : 0;
   const engine::ToolkitCamera& layout = toolkit->settings();
   const engine::Rect extents = layout.ScreenExtents();
   const float cameraY = camera->transform().position().y;

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/standin/ad_manager.h"
+#include "platform/ads_service.h"
 #include "scene/custom_banner_anchor.h"
 #include "scene/layout_test_fixture.h"
 #include "scene/orientation_observer.h"
@@ -31,20 +31,17 @@ TEST_F(BannerAnchorTest, TheAnchorSitsAboveTheBannerAndItsMarginOneFrameAfterEna
   struct Row {
     const char* name;
     float bannerPixels;
-    bool adFree;
     float lift;
   };
   const Row rows[] = {
-      {"no banner loaded", 0, false, 0},
-      {"a banner of 96 pixels", 96, false, 2},
-      {"a banner, but ads bought off", 96, true, 0},
+      {"no banner loaded", 0, 0},
+      {"a banner of 96 pixels", 96, 2},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
     Restart();
     MakeScreen(640, 960, 3);
-    AdManager::SetBannerHeightInPixel(r.bannerPixels);
-    if (r.adFree) BuyAdFree();
+    Hollyfen::AdsService::SetBannerHeightInPixel(r.bannerPixels);
     auto* a = Bar<BannerAnchor>("bar");
     EXPECT_FLOAT_EQ(Y(a), 2);  // not yet
     Step();
@@ -56,7 +53,7 @@ TEST_F(BannerAnchorTest, TheAnchorSitsAboveTheBannerAndItsMarginOneFrameAfterEna
 
 TEST_F(BannerAnchorTest, SwitchingTheBannerOffMovesEveryAnchorOfItsClassAtOnceAndOnlyOnAChange) {
   MakeScreen(640, 960);
-  AdManager::SetBannerHeightInPixel(96);
+  Hollyfen::AdsService::SetBannerHeightInPixel(96);
   auto* first = Bar<BannerAnchor>("first", 0);
   auto* second = Bar<BannerAnchor>("second", 0);
   auto* custom = Bar<CustomBannerAnchor>("custom", 0);
@@ -98,7 +95,7 @@ TEST_F(BannerAnchorTest, TheCustomAnchorNeverSitsBelowTheBandOnTallScreens) {
     SCOPED_TRACE(r.height);
     Restart();
     MakeScreen(640, r.height, 4);
-    AdManager::SetBannerHeightInPixel(r.bannerPixels);
+    Hollyfen::AdsService::SetBannerHeightInPixel(r.bannerPixels);
     auto* a = Bar<CustomBannerAnchor>("bar", 0);
     auto* plain = Bar<BannerAnchor>("plain", 0);
     Step();

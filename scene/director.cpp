@@ -13,6 +13,7 @@
 #include "engine/player_prefs.h"
 #include "engine/render/screen.h"
 #include "engine/time.h"
+#include "platform/ads_service.h"
 #include "platform/context.h"
 #include "platform/debugger.h"
 #include "platform/hf_pool.h"
@@ -23,8 +24,6 @@
 #include "platform/inventory_item.h"
 #include "platform/platform.h"
 #include "platform/platform_context.h"
-#include "platform/standin/ad_manager.h"
-#include "platform/standin/reward_video_ad.h"
 #include "platform/vantlog_helper.h"
 #include "platform/vantlog_light.h"
 #include "platform/wallet.h"
@@ -104,7 +103,7 @@ void Director::Awake() {
   Scene::SetEnableAndroidEscapeEvent(true);
   // The target of 60 frames a second is the game loop's own: it never runs faster.
   InitLevelNumber();
-  RewardVideoAd::Init();
+  Hollyfen::AdsService::InitRewardVideo();
   textMeshEx = GetComponent<TextMeshEx>();
   ResetHoliday();
 }
@@ -139,7 +138,7 @@ void Director::Start() {
   // The platform decides the first run once per installation, so both happen once.
   const Hollyfen::PlatformContext* platform = Hollyfen::Context::HFPlatform.get();
   const bool firstRun = platform && platform->isFirstRun;
-  if (firstRun && !scene_detail::HoldsAdFree()) AdManager::SkipInterstitial(firstRunAdPause);
+  if (firstRun && !scene_detail::HoldsAdFree()) Hollyfen::AdsService::SkipInterstitial(firstRunAdPause);
   if (firstRun) {
     engine::PlayerPrefs::SetString(firstRunTimeKey, engine::WallClock::UtcNow().ToString());
     engine::PlayerPrefs::Save();
@@ -268,7 +267,7 @@ float Director::DeviceDiagonalSizeInInches() {
 
 // ----- ads, sound, pool -----
 
-void Director::BannerDestroy() { AdManager::Stop(); }
+void Director::BannerDestroy() { Hollyfen::AdsService::Stop(); }
 
 void Director::BGMSetting() {
   using Hollyfen::HFSoundHelper;

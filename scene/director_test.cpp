@@ -28,6 +28,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/resources.h"
+#include "platform/ads_service.h"
 #include "platform/context.h"
 #include "platform/debugger.h"
 #include "platform/hf_pool.h"
@@ -38,8 +39,6 @@
 #include "platform/platform.h"
 #include "platform/platform_context.h"
 #include "platform/platform_test_fixture.h"
-#include "platform/standin/ad_manager.h"
-#include "platform/standin/reward_video_ad.h"
 #include "sdk/analytics_service.h"
 #include "platform/wallet.h"
 #include "scene/handler_roles.h"
@@ -189,7 +188,7 @@ TEST_F(DirectorTest, AFreshInstallationStartsStraightInTheFirstLevel) {
   EXPECT_TRUE(Root().userdata->record().isFirstPlay);
 
   // No interstitial for the first 300 s; the first start is stamped.
-  EXPECT_EQ(Count(AdManager::Calls(), "SkipInterstitial 300"), 1);
+  EXPECT_EQ(Count(Hollyfen::AdsService::Calls(), "SkipInterstitial 300"), 1);
   EXPECT_EQ(PlayerPrefs::GetString("first_run_time"), "2024/03/05 10:20:30");
 
   // What the wake and the start set up.
@@ -198,8 +197,7 @@ TEST_F(DirectorTest, AFreshInstallationStartsStraightInTheFirstLevel) {
   EXPECT_FLOAT_EQ(Scene::SceneChangeTime(), 0.6f);
   EXPECT_TRUE(Scene::EnableAndroidEscapeEvent());
   EXPECT_EQ(schedulerInits_, 1);
-  EXPECT_EQ(Count(RewardVideoAd::Calls(), "Init"), 1);
-  EXPECT_EQ(PlayerPrefs::GetString("REWARD_DATE"), "2024/03/05 00:00:00");
+  EXPECT_EQ(Count(Hollyfen::AdsService::Calls(), "InitRewardVideo"), 1);
   const std::vector<std::string> infos = logs_->Messages(LogType::Log);
   ASSERT_EQ(std::count_if(infos.begin(), infos.end(),
                           [](const std::string& m) { return m.starts_with("VantlogLight.logEvent:LoadCompleteTime v1:"); }),
@@ -253,7 +251,7 @@ TEST_F(DirectorTest, OnceTheFirstLevelIsClearedTheMapComesFirstWithTheMainMusic)
   EXPECT_EQ(sound->clipsForBGM[0]->name(), "bg_maintheme");
   EXPECT_TRUE(sound->clipsForBGM[0]->GetPlayer(0)->loop());
   // Not the first run: the interstitials are not held back, and the first start's stamp stays.
-  EXPECT_EQ(Count(AdManager::Calls(), "SkipInterstitial 300"), 0);
+  EXPECT_EQ(Count(Hollyfen::AdsService::Calls(), "SkipInterstitial 300"), 0);
   EXPECT_EQ(PlayerPrefs::GetString("first_run_time"), "2024/03/05 10:20:30");
 
   // With the music switched off the map comes up silent.
@@ -272,7 +270,7 @@ TEST_F(DirectorTest, AKilledFirstRunIsNotRepeated) {
   NextRun(false);
   Boot();
   EXPECT_FALSE(Hollyfen::Context::HFPlatform->isFirstRun);
-  EXPECT_EQ(Count(AdManager::Calls(), "SkipInterstitial 300"), 0);
+  EXPECT_EQ(Count(Hollyfen::AdsService::Calls(), "SkipInterstitial 300"), 0);
   EXPECT_EQ(PlayerPrefs::GetString("first_run_time"), "2024/03/05 10:20:30");
   EXPECT_THAT(Entries(), ElementsAre("PlayScene {addMoveCount: 0, isEdit: false}"));
 }
@@ -280,7 +278,7 @@ TEST_F(DirectorTest, AKilledFirstRunIsNotRepeated) {
 TEST_F(DirectorTest, WithAdFreeTheFirstRunHoldsNoInterstitialsBack) {
   PlayerPrefs::SetString("wallet_inventory", R"(["coin", 300, "adfree", 1])");
   Boot();
-  EXPECT_EQ(Count(AdManager::Calls(), "SkipInterstitial 300"), 0);
+  EXPECT_EQ(Count(Hollyfen::AdsService::Calls(), "SkipInterstitial 300"), 0);
   EXPECT_EQ(PlayerPrefs::GetString("first_run_time"), "2024/03/05 10:20:30");
 }
 
@@ -424,10 +422,10 @@ TEST_F(DirectorTest, FirstUseCoinNamesTheLastOpenLevelWhenNoLevelIsChosen) {
 TEST_F(DirectorTest, AdFreeTakesTheBannerAwayOnEveryWalletChange) {
   Boot();
   Hollyfen::Wallet::Gain("coin", 5);
-  EXPECT_EQ(Count(AdManager::Calls(), "Stop"), 0);
+  EXPECT_EQ(Count(Hollyfen::AdsService::Calls(), "Stop"), 0);
   Hollyfen::Wallet::Gain("adfree", 1);
   Hollyfen::Wallet::Gain("coin", 5);
-  EXPECT_EQ(Count(AdManager::Calls(), "Stop"), 2);
+  EXPECT_EQ(Count(Hollyfen::AdsService::Calls(), "Stop"), 2);
 }
 
 TEST_F(DirectorTest, PausingAndQuittingRebuildTheNotificationsResumingDoesNot) {

@@ -6,10 +6,10 @@
 #include "engine/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/toolkit_camera.h"
+#include "platform/ads_service.h"
 #include "platform/debugger.h"
 #include "platform/hf_tool.h"
 #include "platform/invariant_text.h"
-#include "platform/standin/ad_manager.h"
 #include "scene/layout_design.h"
 
 using engine::Vector2;
@@ -32,7 +32,7 @@ engine::Camera* MainCamera() {
   return main;
 }
 
-float BannerPixels() { return static_cast<float>(AdManager::GetBannerHeightInPixel()); }
+float BannerPixels() { return static_cast<float>(Hollyfen::AdsService::GetBannerHeightInPixel()); }
 
 Vector2 ViewSize(const engine::Camera& main) {
   const float near = main.nearClipPlane();

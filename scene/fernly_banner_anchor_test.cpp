@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/standin/ad_manager.h"
+#include "platform/ads_service.h"
 #include "scene/layout_test_fixture.h"
 
 namespace {
@@ -44,7 +44,7 @@ TEST_F(FernlyBannerAnchorTest, TheScreenAboveTheBannerOnEveryWindowShape) {
       const bool landscape = r.width > r.height;
       engine::ToolkitCamera* cam = MakeScreen(r.width, r.height, 3);
       if (landscape) cam->SetNativeResolution(960, 640);  // as the observer lays out landscape
-      AdManager::SetBannerHeightInPixel(static_cast<float>(banner));
+      Hollyfen::AdsService::SetBannerHeightInPixel(static_cast<float>(banner));
       const engine::Vector2 size = FernlyBannerAnchor::GetScreenSize();
       const float bannerWorld = banner * r.viewHeight / r.height;
       EXPECT_NEAR(size.x, r.viewWidth, r.viewWidth * 1e-4);
@@ -70,7 +70,7 @@ TEST_F(FernlyBannerAnchorTest, TheBottomBarGoesToTheBandUnlessTheBannerTakesMore
     SCOPED_TRACE(r.bannerPixels);
     Restart();
     MakeScreen(640, 1056);
-    AdManager::SetBannerHeightInPixel(static_cast<float>(r.bannerPixels));
+    Hollyfen::AdsService::SetBannerHeightInPixel(static_cast<float>(r.bannerPixels));
     GameObject* bottom = Bar("bottom");
     FernlyBannerAnchor::SetBottomPosition(bottom);
     const Vector3 p = bottom->transform().localPosition();

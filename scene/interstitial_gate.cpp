@@ -1,14 +1,9 @@
 #include "scene/interstitial_gate.h"
 
-#include "platform/standin/ad_manager.h"
+bool NoInterstitialGate::IsPossibleToShowInterstitial(const std::string&, bool) { return false; }
 
-bool AdManagerGate::IsPossibleToShowInterstitial(const std::string& zone, bool isEnter) {
-  return AdManager::IsPossibleToShowInterstitial(zone, isEnter);
-}
+bool NoInterstitialGate::HasZone(const std::string&, bool) { return false; }
 
-// The stand-in loads no configuration, so it has no zones.
-bool AdManagerGate::HasZone(const std::string&, bool) { return false; }
-
-void AdManagerGate::ShowInterstitial(const std::string& zone, bool isEnter, std::function<void(bool)> onClose) {
-  AdManager::ShowInterstitial(zone, isEnter, std::move(onClose));
+void NoInterstitialGate::ShowInterstitial(const std::string&, bool, std::function<void(bool)> onClose) {
+  if (onClose) onClose(false);
 }

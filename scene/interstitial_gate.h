@@ -1,7 +1,7 @@
 #pragma once
 // What the screen manager asks of the interstitial gate of the ads layer: may an advert come up for a
 // zone and direction, is the zone configured, and show it. The ads layer sits above this one and puts
-// its own gate in at start-up (Scene::SetInterstitialGate); until then the ads stand-in answers.
+// its own gate in at start-up (Scene::SetInterstitialGate); until then there are no adverts.
 
 #include <functional>
 #include <string>
@@ -17,8 +17,8 @@ class InterstitialGate {
   virtual void ShowInterstitial(const std::string& zone, bool isEnter, std::function<void(bool)> onClose) = 0;
 };
 
-// Forwards to the ads stand-in, which never has an advert or a configuration.
-class AdManagerGate final : public InterstitialGate {
+// The gate without an ads layer: no zone, never an advert, and a show calls back false at once.
+class NoInterstitialGate final : public InterstitialGate {
  public:
   bool IsPossibleToShowInterstitial(const std::string& zone, bool isEnter) override;
   bool HasZone(const std::string& zone, bool isEnter) override;

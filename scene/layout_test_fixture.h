@@ -12,10 +12,8 @@
 #include "engine/render/screen.h"
 #include "engine/render/toolkit_camera.h"
 #include "engine/test_support.h"
-#include "platform/coinwarden_catalogue.h"
 #include "platform/debugger.h"
 #include "platform/platform.h"
-#include "platform/wallet.h"
 #include "scene/handler_roles.h"
 #include "sdk/device.h"
 
@@ -69,11 +67,6 @@ class LayoutTest : public engine::testing::EngineTest {
     setUp(*t);
     bar->SetActive(true);
     return t;
-  }
-
-  static void BuyAdFree() {
-    Hollyfen::CoinwardenCatalogue::AddTo(*engine::GameObject::Create("Module"));
-    Hollyfen::Wallet::Gain("adfree", 1);
   }
 
   std::unique_ptr<engine::LogCapture> logs;

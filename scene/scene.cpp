@@ -56,7 +56,7 @@ SceneState::SceneState() {
   // A "Fade" of its own is current until a name is chosen.
   initialTransition = std::make_unique<FadeTransition>();
   transition = initialTransition.get();
-  gate = std::make_unique<AdManagerGate>();
+  gate = std::make_unique<NoInterstitialGate>();
 }
 
 SceneState& S() {
@@ -192,7 +192,7 @@ bool Scene::allowOverLap() { return S().allowOverLap; }
 void Scene::SetAllowOverLap(bool allow) { S().allowOverLap = allow; }
 
 void Scene::SetInterstitialGate(std::unique_ptr<InterstitialGate> gate) {
-  S().gate = gate ? std::move(gate) : std::make_unique<AdManagerGate>();
+  S().gate = gate ? std::move(gate) : std::make_unique<NoInterstitialGate>();
 }
 
 InterstitialGate& Scene::Gate() { return *S().gate; }

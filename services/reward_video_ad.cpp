@@ -1,17 +1,15 @@
-#include "platform/standin/reward_video_ad.h"
+#include "services/reward_video_ad.h"
 
 #include <optional>
+#include <string>
 
 #include "engine/date_time.h"
 #include "engine/engine.h"
 #include "engine/player_prefs.h"
+#include "sdk/reachability.h"
+#include "services/ad_manager.h"
 
 namespace {
-
-std::vector<std::string>& Recorded() {
-  static std::vector<std::string> calls;
-  return calls;
-}
 
 const bool resetHooked = (engine::Engine::AddResetHook([] { RewardVideoAd::ResetForTests(); }), true);
 
@@ -19,7 +17,6 @@ const bool resetHooked = (engine::Engine::AddResetHook([] { RewardVideoAd::Reset
 
 void RewardVideoAd::Init() {
   (void)resetHooked;
-  Recorded().push_back("Init");
   isCoinRoulette = false;
   using engine::DateTime;
   using engine::PlayerPrefs;
@@ -37,18 +34,14 @@ void RewardVideoAd::Init() {
 }
 
 bool RewardVideoAd::IsPossibleToShowVideo() {
-  Recorded().push_back("IsPossibleToShowVideo");
-  return false;
+  return sdk::Reachability::IsReachable() && AdManager::IsPossibleToShowVideo();
 }
 
 void RewardVideoAd::ShowVideo(std::function<void(bool)> callback) {
-  Recorded().push_back("ShowVideo");
-  if (callback) callback(false);
+  AdManager::ShowVideo(std::string(rewardZone), [callback = std::move(callback)](bool result) {
+    if (callback) callback(result);
+    AdManager::BannerReload();
+  }, 0);
 }
 
-std::vector<std::string> RewardVideoAd::Calls() { return Recorded(); }
-
-void RewardVideoAd::ResetForTests() {
-  Recorded().clear();
-  isCoinRoulette = false;
-}
+void RewardVideoAd::ResetForTests() { isCoinRoulette = false; }
