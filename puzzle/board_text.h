@@ -14,7 +14,7 @@
 #include "puzzle/bubble_handler.h"
 #include "puzzle/bubble_type.h"
 #include "puzzle/coordinate.h"
-#include "puzzle/effect_stubs.h"
+#include "puzzle/puzzle_effect_templates.h"
 #include "puzzle/puzzle_templates.h"
 
 class BoardText {
@@ -25,10 +25,10 @@ class BoardText {
   // Printing writes the same tokens, odd rows indented by one blank, down to the deepest filled row.
   static constexpr std::string_view kLetters = "RGBOPS";
 
-  // The game's "Bubble" template and its drawings, with stand-ins for the effects it takes.
+  // The game's "Bubble" template and its drawings, with the effects and attachments it takes.
   static void RegisterBubbleTemplate() {
     RegisterPuzzleTemplates();
-    EffectStub::RegisterAll();
+    RegisterPuzzleEffectTemplates();
   }
 
   static std::vector<Data::Bubble> Parse(std::string_view text) {

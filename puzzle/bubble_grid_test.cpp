@@ -37,7 +37,7 @@ std::vector<std::string> AssertLines(const LogCapture& logs) {
   return out;
 }
 
-// A board object with its grid, views from the game's "Bubble" template with stand-in effects, and
+// A board object with its grid, views from the game's "Bubble" template with their effects, and
 // assertions written to the log (their text with blanks as underscores).
 class BubbleGridTest : public engine::testing::EngineTest {
  protected:

@@ -13,7 +13,9 @@
 #include "puzzle/bubble_kind.h"
 #include "puzzle/bubble_score.h"
 #include "puzzle/color_code.h"
-#include "puzzle/effect_messages.h"
+#include "puzzle/ice_cracker_handler.h"
+#include "puzzle/iron_crash_handler.h"
+#include "puzzle/wood_crash_handler.h"
 
 using engine::GameObject;
 using engine::SpriteRenderer;
@@ -52,6 +54,12 @@ void NearerBy(SpriteRenderer* part, float d) {
 
 void GiveBack(engine::Ref<GameObject>& attachment) {
   if (attachment) HFPool::Abandon(attachment.get());
+  attachment.Reset();
+}
+
+template <class T>
+void GiveBack(engine::Ref<T>& attachment) {
+  if (attachment) HFPool::Abandon(attachment->gameObject());
   attachment.Reset();
 }
 
@@ -214,12 +222,11 @@ void BubbleHandler::SetCloud() {
 }
 
 void BubbleHandler::SetSpike(bool isActive) {
-  GameObject* go = Attach(kBlackHole, kBehind);
-  if (!go) return;
-  etc = go;
-  blackhole = go;
-  EffectMessages::Send(go, EffectMessages::SetSprite,
-                       EffectMessages::BlackholeLook(std::string(KindSpriteName(bubbleInfo->t)), isActive));
+  BlackholeHandler* hole = Attach<BlackholeHandler>(kBehind);
+  if (!hole) return;
+  etc = hole->gameObject();
+  blackhole = hole;
+  hole->SetSprite(KindSpriteName(bubbleInfo->t), isActive);
 }
 
 void BubbleHandler::SetFire() {
@@ -245,14 +252,7 @@ void BubbleHandler::SetMagic() {
 
 void BubbleHandler::SetBeam() {
   ShowPart(sprite.get(), KindSpriteName(Code(BubbleType::Beam)));
-  GameObject* go = Attach(kBubbleBeam, kBeamAnimator);
-  if (!go) return;
-  engine::Animator* a = go->GetComponent<engine::Animator>();
-  if (!Debugger::Assert(a != nullptr, std::string(kBubbleBeam) + " has no Animator on its root")) {
-    HFPool::Abandon(go);
-    return;
-  }
-  animator = a;
+  animator = HandlerOf<engine::Animator>(Attach(kBubbleBeam, kBeamAnimator), kBubbleBeam);
   PlayAnimator("idle");
 }
 
@@ -308,12 +308,6 @@ GameObject* BubbleHandler::Attach(std::string_view templateName, Vector3 localPo
   return go;
 }
 
-GameObject* BubbleHandler::TakeEffect(std::string_view templateName, GameObject* under, Vector3 worldPosition) {
-  GameObject* go = HFPool::GetItem(templateName, under);
-  if (go) go->transform().SetPosition(worldPosition);
-  return go;
-}
-
 Vector3 BubbleHandler::WorldNearer(float d) const {
   Vector3 p = transform().position();
   return {p.x, p.y, p.z - d};
@@ -321,20 +315,17 @@ Vector3 BubbleHandler::WorldNearer(float d) const {
 
 void BubbleHandler::SetIceShine() {
   if (iceShine) return;
-  GameObject* go = HFPool::GetItem(kIceShine, gameObject());
-  if (!go) return;
-  go->transform().SetPosition(WorldNearer(kIceShineNearer));
-  iceShine = go;
+  iceShine = TakeEffect<IceShineHandler>(gameObject(), WorldNearer(kIceShineNearer));
 }
 
 void BubbleHandler::StartTail() {
-  if (!tailParticle) tailParticle = Attach(kTail, kBehind);
-  EffectMessages::Send(tailParticle.get(), EffectMessages::Clear);
+  if (!tailParticle) tailParticle = Attach<TailParticleHandler>(kBehind);
+  if (tailParticle) tailParticle->Clear();
 }
 
 void BubbleHandler::StartShooterComboTail() {
   if (tailParticle) return;
-  tailParticle = Attach(kTail, kBehind);
+  tailParticle = Attach<TailParticleHandler>(kBehind);
   if (tailParticle) engine::Tween::Scale(tailParticle->transform(), kTailGrowth, kTailGrowthSeconds);
 }
 
@@ -360,17 +351,16 @@ void BubbleHandler::PlaySmoke() {
 // ----- hit effects -----
 
 void BubbleHandler::AnimationIce() {
-  EffectMessages::Send(TakeEffect(kIceCracker, parent.get(), WorldNearer(kHitEffectNearer)), EffectMessages::Play);
+  if (auto* crack = TakeEffect<IceCrackerHandler>(parent.get(), WorldNearer(kHitEffectNearer))) crack->Play();
   Hollyfen::HFSoundHelper::Play("bubble_ice");
 }
 
 void BubbleHandler::AnimationWood() {
-  EffectMessages::Send(TakeEffect(kWoodCrash, parent.get(), WorldNearer(kHitEffectNearer)), EffectMessages::Play,
-                       true);
+  if (auto* crash = TakeEffect<WoodCrashHandler>(parent.get(), WorldNearer(kHitEffectNearer))) crash->Play(true);
 }
 
 void BubbleHandler::AnimationIron() {
-  EffectMessages::Send(TakeEffect(kIronCrash, parent.get(), WorldNearer(kHitEffectNearer)), EffectMessages::Play);
+  if (auto* crash = TakeEffect<IronCrashHandler>(parent.get(), WorldNearer(kHitEffectNearer))) crash->Play();
 }
 
 // ----- parts -----

@@ -23,10 +23,15 @@
 #include "engine/tween/sequence.h"
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_id.h"
+#include "platform/debugger.h"
+#include "platform/hf_pool.h"
 #include "platform/hf_recycler.h"
 #include "platform/point.h"
+#include "puzzle/blackhole_handler.h"
 #include "puzzle/bubble_state.h"
 #include "puzzle/bubble_type.h"
+#include "puzzle/ice_shine_handler.h"
+#include "puzzle/tail_particle_handler.h"
 
 class BubbleHandler : public Hollyfen::HFRecycler {
  public:
@@ -79,28 +84,12 @@ class BubbleHandler : public Hollyfen::HFRecycler {
   // A disabled ghost is drawn at this alpha (120/255).
   static constexpr float kGhostDisableAlpha = 120.0f / 255.0f;
 
-  // Pooled attachments and effects, by template name.
-  static constexpr std::string_view kBlackHole = "BlackHole";
+  // Pooled attachments with no behaviour of their own, by template name.
   static constexpr std::string_view kReadyBomb = "ReadyBomb";
   static constexpr std::string_view kReadyShock = "ReadyShock";
   static constexpr std::string_view kReadyRainbow = "ReadyRainbow";
   static constexpr std::string_view kMagicIdle = "MagicIdle";
   static constexpr std::string_view kBubbleBeam = "BubbleBeam";
-  static constexpr std::string_view kIceShine = "IceShine";
-  static constexpr std::string_view kTail = "Tail";
-  static constexpr std::string_view kIceCracker = "IceCracker";
-  static constexpr std::string_view kWoodCrash = "WoodCrash";
-  static constexpr std::string_view kIronCrash = "IronCrash";
-  static constexpr std::string_view kBubbleScore = "BubbleScore";
-  static constexpr std::string_view kPlusMinus = "PlusMinus";
-  static constexpr std::string_view kBurningSmall = "BurningSmall";
-  static constexpr std::string_view kMatchAnimation = "MatchAnimation";
-  static constexpr std::string_view kMagicPang = "MagicPang";
-  static constexpr std::string_view kBurningBig = "BurningBig";
-  static constexpr std::string_view kLightningFull = "LightningFull";
-  static constexpr std::string_view kChainCracker = "ChainCracker";
-  static constexpr std::string_view kDropAnimation = "DropAnimation";
-  static constexpr std::string_view kPaintChange = "PaintChange";
 
   // ----- fields ("template": set by the view's template) -----
   // Shared, not copied: the board makes one record per cell, the editor binds the level's own, and the
@@ -112,12 +101,12 @@ class BubbleHandler : public Hollyfen::HFRecycler {
   engine::Ref<engine::SpriteRenderer> sprite;    // template: the bubble, or the kind's mark
   engine::Ref<engine::SpriteRenderer> sprite2;   // template: the second colour of a two-colour bubble
   engine::Ref<engine::SpriteRenderer> bubbleIn;  // template: the colour wrapped by Morph, Plus, Minus, Paint, Chain
-  engine::Ref<engine::GameObject> iceShine;      // the "IceShine" attached by SetIceShine
+  engine::Ref<IceShineHandler> iceShine;         // attached by SetIceShine
   std::string smokeParticle;                     // template names of the self-removing particles
   std::string cloudDeathParticle;
   engine::Ref<engine::GameObject> etc;           // the one pooled attachment of the kinds that carry one
-  engine::Ref<engine::GameObject> blackhole;     // a spike's "BlackHole" (also `etc`; outlives the reset)
-  engine::Ref<engine::GameObject> tailParticle;  // the "Tail" trail
+  engine::Ref<BlackholeHandler> blackhole;       // a spike's black hole: `etc`'s, kept after the reset
+  engine::Ref<TailParticleHandler> tailParticle; // the flight trail
   engine::Ref<engine::GameObject> parent;        // the view's parent at the last binding
   int32_t matchScore = 0;  // from BubbleScore at binding
   int32_t dropScore = 0;   // ditto; the drop animation overwrites it with what it awards
@@ -232,9 +221,26 @@ class BubbleHandler : public Hollyfen::HFRecycler {
   void SetWrapped(std::string_view markName);
   // Takes a pooled attachment as a child, at world rotation 0, local scale 1 and `localPosition`.
   engine::GameObject* Attach(std::string_view templateName, engine::Vector3 localPosition);
+  template <class T>
+  T* Attach(engine::Vector3 localPosition) {
+    return HandlerOf<T>(Attach(T::kTemplateName, localPosition), T::kTemplateName);
+  }
   // Takes a pooled effect under `under` at a world position.
-  static engine::GameObject* TakeEffect(std::string_view templateName, engine::GameObject* under,
-                                        engine::Vector3 worldPosition);
+  template <class T>
+  static T* TakeEffect(engine::GameObject* under, engine::Vector3 worldPosition) {
+    engine::GameObject* go = Hollyfen::HFPool::GetItem(T::kTemplateName, under);
+    if (go) go->transform().SetPosition(worldPosition);
+    return HandlerOf<T>(go, T::kTemplateName);
+  }
+  // The component that drives a pooled object; none, and the object given back, when its template lacks it.
+  template <class T>
+  static T* HandlerOf(engine::GameObject* go, std::string_view what) {
+    if (!go) return nullptr;
+    T* handler = go->GetComponent<T>();
+    if (!Hollyfen::Debugger::Assert(handler != nullptr, std::string(what) + " has no driving component"))
+      Hollyfen::HFPool::Abandon(go);
+    return handler;
+  }
   // The view's world position, `d` nearer the viewer.
   engine::Vector3 WorldNearer(float d) const;
   void MoveNearer(float d);

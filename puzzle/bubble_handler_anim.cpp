@@ -19,9 +19,18 @@
 #include "platform/hf_sound_helper.h"
 #include "puzzle/bubble_handler.h"
 #include "puzzle/bubble_kind.h"
+#include "puzzle/bubble_score_handler.h"
+#include "puzzle/burning_big_handler.h"
+#include "puzzle/burning_small_handler.h"
+#include "puzzle/chain_cracker_handler.h"
 #include "puzzle/color_code.h"
 #include "puzzle/coordinate.h"
-#include "puzzle/effect_messages.h"
+#include "puzzle/drop_animation_handler.h"
+#include "puzzle/lightning_full_handler.h"
+#include "puzzle/magic_pang_handler.h"
+#include "puzzle/match_animation_handler.h"
+#include "puzzle/paint_change_handler.h"
+#include "puzzle/plus_minus_handler.h"
 
 using engine::GameObject;
 using engine::Routine;
@@ -119,8 +128,8 @@ void BubbleHandler::MoveNearer(float d) {
 GameObject* BubbleHandler::PlayArea() const { return parent ? parent->parent() : nullptr; }
 
 void BubbleHandler::ShowScore(int32_t score) {
-  EffectMessages::Send(TakeEffect(kBubbleScore, PlayArea(), WorldNearer(kScoreNearer)), EffectMessages::SetData,
-                       std::to_string(score));
+  if (auto* popup = TakeEffect<BubbleScoreHandler>(PlayArea(), WorldNearer(kScoreNearer)))
+    popup->SetData(std::to_string(score));
 }
 
 void BubbleHandler::FinishBounce() {
@@ -178,26 +187,28 @@ Routine BubbleHandler::CoAnimationMatch(BubbleType hitType, float offsetTime, in
   if (Is(kind, BubbleType::Plus) || Is(kind, BubbleType::Minus)) {
     Vector3 at = WorldNearer(kScoreNearer);
     at.y += kPlusMinusRise;
-    EffectMessages::Send(TakeEffect(kPlusMinus, PlayArea(), at), EffectMessages::SetData, kind);
+    if (auto* marker = TakeEffect<PlusMinusHandler>(PlayArea(), at)) marker->SetData(static_cast<BubbleType>(kind));
   } else if (!Is(kind, BubbleType::Paint)) {
     matchScale_ = Sequence::Create();
     for (engine::SpriteRenderer* part : {sprite.get(), sprite2.get(), bubbleIn.get()})
       if (part) matchScale_.Insert(0, Tween::Scale(part->transform(), kPopScale, kPopSeconds));
     if (state == BubbleState::FireMatch) {
-      GameObject* burning = TakeEffect(kBurningSmall, gameObject()->parent(), WorldNearer(kBurningNearer));
-      if (burning) burning->transform().SetLocalScale(kBurningScale);
-      EffectMessages::Send(burning, EffectMessages::Play);
+      if (auto* burning = TakeEffect<BurningSmallHandler>(gameObject()->parent(), WorldNearer(kBurningNearer))) {
+        burning->transform().SetLocalScale(kBurningScale);
+        burning->Play();
+      }
     } else if (Is(kind, BubbleType::Ice)) {
       AnimationIce();
     } else {
-      GameObject* pop = TakeEffect(kMatchAnimation, gameObject()->parent(), WorldNearer(kMatchEffectNearer));
-      const bool colourKind = BubbleKind::IsColorType(kind);
-      if (hitType == BubbleType::Lightning || hitType == BubbleType::Beam || hitType == BubbleType::Magic)
-        EffectMessages::Send(pop, EffectMessages::StartAnimation, ValidColor(colourKind ? record->c % 10 : 0));
-      else if (hitType == BubbleType::Rainbow)
-        EffectMessages::Send(pop, EffectMessages::StartRainbowAnimation);
-      else
-        EffectMessages::Send(pop, EffectMessages::StartAnimation, ValidColor(colourKind ? matchColor : 0));
+      if (auto* pop = TakeEffect<MatchAnimationHandler>(gameObject()->parent(), WorldNearer(kMatchEffectNearer))) {
+        const bool colourKind = BubbleKind::IsColorType(kind);
+        if (hitType == BubbleType::Lightning || hitType == BubbleType::Beam || hitType == BubbleType::Magic)
+          pop->StartAnimation(ValidColor(colourKind ? record->c % 10 : 0));
+        else if (hitType == BubbleType::Rainbow)
+          pop->StartRainbowAnimation();
+        else
+          pop->StartAnimation(ValidColor(colourKind ? matchColor : 0));
+      }
     }
   }
   co_await WaitForSeconds{kPopSeconds};
@@ -228,18 +239,17 @@ Routine BubbleHandler::CoAnimationSpecialMatch(float offsetTime, Point /*point*/
   const Vector3 blast{here.x, here.y, kSpecialDepth};
   if (Is(kind, BubbleType::Magic)) {
     HFSoundHelper::Play("bubble_magic");
-    EffectMessages::Send(TakeEffect(kMagicPang, gameObject()->parent(), blast), EffectMessages::Play);
+    if (auto* pang = TakeEffect<MagicPangHandler>(gameObject()->parent(), blast)) pang->Play();
   } else if (Is(kind, BubbleType::Fire)) {
     HFSoundHelper::Play("bubble_fire");
-    EffectMessages::Send(TakeEffect(kBurningBig, gameObject()->parent(), blast), EffectMessages::Play);
+    if (auto* burning = TakeEffect<BurningBigHandler>(gameObject()->parent(), blast)) burning->Play();
   } else if (Is(kind, BubbleType::Lightning)) {
     HFSoundHelper::Play("bubble_lightning");
-    GameObject* row = TakeEffect(kLightningFull, gameObject()->parent(), blast);
-    if (row) {
+    if (auto* row = TakeEffect<LightningFullHandler>(gameObject()->parent(), blast)) {
       Vector3 local = row->transform().localPosition();
       row->transform().SetLocalPosition({0, local.y, local.z});  // across the whole row
+      row->Play();
     }
-    EffectMessages::Send(row, EffectMessages::Play);
     co_await WaitForSeconds{kLightningSpan};
     if (!self) co_return;
   }
@@ -305,7 +315,7 @@ Routine BubbleHandler::CoAnimationChain(float offsetTime, Point /*point*/, int32
   if (!self) co_return;
 
   HidePart(sprite.get());
-  EffectMessages::Send(TakeEffect(kChainCracker, parent.get(), WorldNearer(kPopNearer)), EffectMessages::Play);
+  if (auto* crack = TakeEffect<ChainCrackerHandler>(parent.get(), WorldNearer(kPopNearer))) crack->Play();
   co_await WaitForSeconds{kBreakSeconds};
   if (!self) co_return;
 
@@ -321,8 +331,8 @@ Routine BubbleHandler::CoAnimationDrop(float offsetTime, float animationTime, Ve
   co_await WaitForSeconds{offsetTime};
   if (!self) co_return;
 
-  EffectMessages::Send(TakeEffect(kDropAnimation, gameObject()->parent(), transform().position()),
-                       EffectMessages::StartAnimation);
+  if (auto* splash = TakeEffect<DropAnimationHandler>(gameObject()->parent(), transform().position()))
+    splash->StartAnimation();
   const Vector3 dip{(position1.x + position2.x) / 2, position1.y - kDropDip, position1.z};
   Tween::Path(transform(), {position1, dip, position2}, animationTime).SetEase(engine::Ease::InSine);
   co_await WaitForSeconds{animationTime};
@@ -360,8 +370,8 @@ Routine BubbleHandler::CoClearAnimation(int32_t /*soundIndex*/, int32_t /*clearI
   HFSoundHelper::Play("clear_bubbles" + std::to_string(engine::Random::Range(1, 7)));
   Hollyfen::HapticHelper::PlayLightHaptic();
   // The coloured pop takes a colour number; a two-colour or special code shows its units digit or red.
-  EffectMessages::Send(TakeEffect(kMatchAnimation, gameObject()->parent(), WorldNearer(kMatchEffectNearer)),
-                       EffectMessages::StartAnimation, ValidColor(bubbleInfo ? bubbleInfo->c % 10 : 0));
+  if (auto* pop = TakeEffect<MatchAnimationHandler>(gameObject()->parent(), WorldNearer(kMatchEffectNearer)))
+    pop->StartAnimation(ValidColor(bubbleInfo ? bubbleInfo->c % 10 : 0));
   co_await WaitForSeconds{kClearPop};
   if (!self) co_return;
 
@@ -396,7 +406,7 @@ Routine BubbleHandler::CoChangePaintBubble(float offsetTime, std::vector<int32_t
   drawn = drawn && Draw(offer, n);
   if (drawn) record->c = a >= 10 ? ColorCode::TwoColor(b, n) : n;
 
-  if (GameObject* flash = Attach(kPaintChange, kPaintChangeAt)) EffectMessages::Send(flash, EffectMessages::StartAnimation);
+  if (auto* flash = Attach<PaintChangeHandler>(kPaintChangeAt)) flash->StartAnimation();
   SetNormal();
 }
 
@@ -423,7 +433,7 @@ Routine BubbleHandler::CoChangeWaterballoonBubble(float offsetTime, int32_t colo
   co_await WaitForSeconds{offsetTime};
   if (!self) co_return;
 
-  if (GameObject* flash = Attach(kPaintChange, kPaintChangeAt)) EffectMessages::Send(flash, EffectMessages::StartAnimation);
+  if (auto* flash = Attach<PaintChangeHandler>(kPaintChangeAt)) flash->StartAnimation();
   SetData(record, BubbleState::Stay);
 }
 
@@ -454,8 +464,7 @@ Routine BubbleHandler::CoChangeSpikeBubble(float offsetTime) {
 
   const std::optional<bool> active = Switch(*bubbleInfo, BubbleType::SpikeEnable, BubbleType::SpikeDisable);
   if (!active) co_return;
-  EffectMessages::Send(blackhole.get(), EffectMessages::SetEffect,
-                       EffectMessages::BlackholeLook(std::string(KindSpriteName(bubbleInfo->t)), *active));
+  if (blackhole) blackhole->SetEffect(KindSpriteName(bubbleInfo->t), *active);
 }
 
 // ----- the shooter -----

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -10,7 +12,6 @@
 #include <vector>
 
 #include "engine/audio/audio.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
@@ -20,11 +21,19 @@
 #include "engine/time.h"
 #include "engine/tween/tween_manager.h"
 #include "platform/hf_pool.h"
-#include "platform/hf_sound.h"
+#include "puzzle/blackhole_handler.h"
 #include "puzzle/board_text.h"
 #include "puzzle/bubble_score.h"
+#include "puzzle/bubble_score_handler.h"
+#include "puzzle/bubble_view_sounds.h"
+#include "puzzle/burning_small_handler.h"
 #include "puzzle/coordinate.h"
-#include "puzzle/effect_stubs.h"
+#include "puzzle/ice_cracker_handler.h"
+#include "puzzle/match_animation_handler.h"
+#include "puzzle/plus_minus_handler.h"
+#include "puzzle/pooled_effect.h"
+#include "puzzle/tail_particle_handler.h"
+#include "puzzle/wood_crash_handler.h"
 #include "sdk/device.h"
 
 namespace {
@@ -47,7 +56,7 @@ std::string Num(float v) {
 // The caller's component the routines run on, as the controller's would.
 class Caller : public engine::Component {};
 
-// A play area holding a board, bubble views from the game's "Bubble" template with stand-in effects,
+// A play area holding a board, bubble views from the game's "Bubble" template with the game's effects,
 // the sound clips the view plays, and assertions written to the log.
 class BubbleViewTest : public engine::testing::EngineTest {
  protected:
@@ -55,15 +64,7 @@ class BubbleViewTest : public engine::testing::EngineTest {
     EngineTest::SetUp();
     sdk::Device::SetRegionCode(std::string());  // outside the consent region, so assertions are written
     BoardText::RegisterBubbleTemplate();
-    engine::Resources::RegisterAsset<Hollyfen::HFSound>(std::string(Hollyfen::HFSound::settingsAssetName), [] {
-      auto settings = std::make_shared<Hollyfen::HFSound>();
-      for (std::string name : {"bubble_pop1", "bubble_ice", "bubble_fall", "bubble_magic", "bubble_fire",
-                               "bubble_lightning"})
-        settings->audioClips.push_back(engine::AudioClip::Register(name, 0.2f));
-      for (int i = 1; i <= 6; ++i)
-        settings->audioClips.push_back(engine::AudioClip::Register("clear_bubbles" + std::to_string(i), 0.2f));
-      return settings;
-    });
+    RegisterBubbleViewSounds();
     Coordinate::SetCellSize(1.2f);
     logs_ = std::make_unique<LogCapture>();
     playArea_ = GameObject::Create("playArea");
@@ -102,7 +103,13 @@ class BubbleViewTest : public engine::testing::EngineTest {
     part("sprite", v.sprite.get(), 0);
     part("sprite2", v.sprite2.get(), -0.02f);
     part("bubbleIn", v.bubbleIn.get(), 0.02f);
-    if (v.etc) out += (out.empty() ? "" : " ") + std::string("etc:") + v.etc->name() + " z" + Num(v.etc->transform().localPosition().z);
+    if (v.etc) {
+      out += (out.empty() ? "" : " ") + std::string("etc:") + v.etc->name();
+      if (v.blackhole && v.blackhole->gameObject() == v.etc.get())
+        out += "(" + v.blackhole->sprite->spriteName() + (v.blackhole->effect->activeSelf() ? ",active" : ",inactive") +
+               "@" + Num(v.blackhole->sprite->color().a) + ")";
+      out += " z" + Num(v.etc->transform().localPosition().z);
+    }
     if (v.animator) out += (out.empty() ? "" : " ") + std::string("beam:") + v.animator->GetCurrentAnimatorStateInfo().name;
     return out;
   }
@@ -116,16 +123,47 @@ class BubbleViewTest : public engine::testing::EngineTest {
     }
     return out;
   }
-  static Lines Effects() { return EffectStub::Log(); }
+  // What the started effects in use show, sorted: a coloured pop's colour number (or "rainbow"), a
+  // score's text, a marker's sprite, the others by name; "(idle)" after one taken and never started.
+  // The attachments a view carries are its Look.
+  static Lines Effects() {
+    Lines out;
+    for (GameObject* go : HFPool::GetUsingItems())
+      if (const auto* effect = go->GetComponent<PooledEffect>(); effect && HFPool::IsOccupied(go)) {
+        std::string line = go->name();
+        if (auto* pop = go->GetComponent<MatchAnimationHandler>())
+          line += " " + PopColour(*pop);
+        else if (auto* score = go->GetComponent<BubbleScoreHandler>())
+          line += " " + score->text->text();
+        else if (auto* marker = go->GetComponent<PlusMinusHandler>())
+          line += " " + marker->sprite->spriteName();
+        const bool started = effect->RunningRoutineCount() > 0 ||
+                             engine::TweenManager::IsTweeningId(engine::TweenId(effect->GetInstanceID()));
+        if (!started) line += " (idle)";
+        out.push_back(line);
+      }
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  static std::string PopColour(const MatchAnimationHandler& pop) {
+    if (pop.rainbowEffect->activeSelf()) return "rainbow";
+    if (!pop.matchEffect->activeSelf()) return "hidden";
+    const engine::Color c = pop.particle1->main().startColor.color();
+    for (size_t i = 0; i < pop.matchColors.size(); ++i)
+      if (std::abs(c.r - pop.matchColors[i].r) + std::abs(c.g - pop.matchColors[i].g) + std::abs(c.b - pop.matchColors[i].b) < 1e-4f)
+        return std::to_string(i);
+    return "?";
+  }
   static Lines Sounds() {
     Lines out;
     for (const std::string& call : engine::Audio::Recorder()->calls())
       if (call.rfind("play ", 0) == 0) out.push_back(call.substr(call.find(' ', 5) + 1, call.find(" loop") - call.find(' ', 5) - 1));
     return out;
   }
+  // Also gives back every effect still running, so each case sees only its own.
   void ClearLogs() {
     logs_->Clear();
-    EffectStub::Log().clear();
+    for (PooledEffect* effect : HFPool::GetUsingItems<PooledEffect>()) HFPool::Abandon(effect->gameObject());
     engine::Audio::Recorder()->ClearCalls();
   }
 
@@ -157,7 +195,6 @@ TEST_F(BubbleViewTest, EachKindAndCodeIsDrawnByItsRule) {
     BubbleType t;
     int32_t c;
     std::string look;
-    Lines effects = {};
     Lines asserts = {};
     int32_t before = kNone;  // a code the view was bound to first
   };
@@ -165,32 +202,32 @@ TEST_F(BubbleViewTest, EachKindAndCodeIsDrawnByItsRule) {
       {BubbleType::Normal, 14, "sprite:bbl_pink sprite2:bbl_green_duo"},
       {BubbleType::Normal, 3, "sprite:bbl_orange"},
       {BubbleType::Normal, 99, "sprite:bubble_6"},
-      {BubbleType::Normal, 100, "sprite:bbl_blue", {}, {"bubble_color_is_not_match_-_100"}, 2},
+      {BubbleType::Normal, 100, "sprite:bbl_blue", {"bubble_color_is_not_match_-_100"}, 2},
       // Codes outside the tables are asserted and drawn as the neutral bubble, never looked up.
-      {BubbleType::Normal, 7, "sprite:bubble_6", {}, {"bubble_color_is_not_match_-_7"}},
-      {BubbleType::Normal, 16, "sprite:bubble_6", {}, {"bubble_color_is_not_match_-_16"}},
-      {BubbleType::Normal, 70, "sprite:bubble_6", {}, {"bubble_color_is_not_match_-_70"}},
-      {BubbleType::Normal, -1, "sprite:bubble_6", {}, {"bubble_color_is_not_match_-_-1"}},
+      {BubbleType::Normal, 7, "sprite:bubble_6", {"bubble_color_is_not_match_-_7"}},
+      {BubbleType::Normal, 16, "sprite:bubble_6", {"bubble_color_is_not_match_-_16"}},
+      {BubbleType::Normal, 70, "sprite:bubble_6", {"bubble_color_is_not_match_-_70"}},
+      {BubbleType::Normal, -1, "sprite:bubble_6", {"bubble_color_is_not_match_-_-1"}},
       {BubbleType::Duo, 99, "sprite:bbl_pink sprite2:bbl_orange_duo"},
-      {BubbleType::Duo, 12, "", {}, {"SetDuo_color_is_error-_12"}},
+      {BubbleType::Duo, 12, "", {"SetDuo_color_is_error-_12"}},
       {BubbleType::GhostEnable, 2, "sprite:bbl_ghost_blue"},
       {BubbleType::GhostDisable, 2, "sprite:bbl_ghost_blue@0.470588"},
       {BubbleType::GhostDisable, 99, "sprite:ghost@0.470588"},
-      {BubbleType::GhostEnable, 6, "sprite:ghost", {}, {"bubble_color_is_not_match_-_6"}},
+      {BubbleType::GhostEnable, 6, "sprite:ghost", {"bubble_color_is_not_match_-_6"}},
       {BubbleType::Morph, 1, "sprite:bbl_morph bubbleIn:bbl_green"},
       {BubbleType::Plus, 0, "sprite:bbl_plus bubbleIn:bbl_red"},
       {BubbleType::Minus, 5, "sprite:bbl_minus bubbleIn:bbl_sky"},
       {BubbleType::Paint, 99, "sprite:bbl_paint bubbleIn:bubble_6"},
-      {BubbleType::Paint, 12, "sprite:bbl_paint bubbleIn:bubble_6", {}, {"bubble_color_is_not_match_-_12"}},
+      {BubbleType::Paint, 12, "sprite:bbl_paint bubbleIn:bubble_6", {"bubble_color_is_not_match_-_12"}},
       {BubbleType::Chain, 4, "sprite:bbl_chain z-0.1 bubbleIn:bbl_pink x0.95"},
       {BubbleType::Wood, 0, "sprite:bbl_wood03"},
       {BubbleType::Wood, 2, "sprite:bbl_wood01"},
-      {BubbleType::Wood, 3, "sprite:bbl_wood01", {}, {"bubble_wood_stage_is_not_match_-_3"}},
-      {BubbleType::Wood, -1, "sprite:bbl_wood03", {}, {"bubble_wood_stage_is_not_match_-_-1"}},
+      {BubbleType::Wood, 3, "sprite:bbl_wood01", {"bubble_wood_stage_is_not_match_-_3"}},
+      {BubbleType::Wood, -1, "sprite:bbl_wood03", {"bubble_wood_stage_is_not_match_-_-1"}},
       {BubbleType::Cloud, 0, "sprite:bbl_cloud z-0.1"},
-      {BubbleType::Spike, 0, "etc:BlackHole z0.1", {"BlackHole.SetSprite(bbl_spike,active)"}},
-      {BubbleType::SpikeEnable, 0, "etc:BlackHole z0.1", {"BlackHole.SetSprite(bbl_switchspike,active)"}},
-      {BubbleType::SpikeDisable, 0, "etc:BlackHole z0.1", {"BlackHole.SetSprite(bbl_switchspike,inactive)"}},
+      {BubbleType::Spike, 0, "etc:BlackHole(bbl_spike,active@1) z0.1"},
+      {BubbleType::SpikeEnable, 0, "etc:BlackHole(bbl_switchspike,active@1) z0.1"},
+      {BubbleType::SpikeDisable, 0, "etc:BlackHole(bbl_switchspike,inactive@0.470588) z0.1"},
       {BubbleType::Fire, 0, "sprite:booster_bomb etc:ReadyBomb z-1"},
       {BubbleType::Lightning, 0, "sprite:icon_lightning etc:ReadyShock z-1"},
       {BubbleType::Rainbow, 0, "sprite:icon_rainbow z-0.1 etc:ReadyRainbow z-1"},
@@ -204,7 +241,7 @@ TEST_F(BubbleViewTest, EachKindAndCodeIsDrawnByItsRule) {
       {BubbleType::Baby, 3, "sprite:bbl_baby bubbleIn:bbl_orange"},
       {BubbleType::Wolf, 0, "sprite:bbl_wolf"},
       {BubbleType::WolfNeighbor, 0, ""},
-      {static_cast<BubbleType>(6), 0, "sprite:bubble_6", {}, {"bubble_type_is_not_match_-_6"}},
+      {static_cast<BubbleType>(6), 0, "sprite:bubble_6", {"bubble_type_is_not_match_-_6"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE("kind " + std::to_string(Code(r.t)) + " code " + std::to_string(r.c));
@@ -215,7 +252,7 @@ TEST_F(BubbleViewTest, EachKindAndCodeIsDrawnByItsRule) {
     else
       view = View(r.t, r.c);
     EXPECT_EQ(Look(*view), r.look);
-    EXPECT_EQ(Effects(), r.effects);
+    EXPECT_TRUE(Effects().empty()) << "drawing starts no effect";
     EXPECT_EQ(Asserts(), r.asserts);
     EXPECT_EQ(view->matchScore, BubbleScore::matchScore[Code(r.t)]);
     EXPECT_EQ(view->matchedColor, r.c < 10 ? r.c : -1);
@@ -251,9 +288,9 @@ TEST_F(BubbleViewTest, BindingAgainDrawsFromScratchAndReturnsThePreviousKindsAtt
 TEST_F(BubbleViewTest, AHitStateAddsItsEffectUnderTheBoardAndLeavesTheViewStaying) {
   BubbleHandler* ice = View(BubbleType::Ice, 0, BubbleState::Ice);
   EXPECT_EQ(ice->state, BubbleState::Stay);
-  EXPECT_EQ(Effects(), Lines{"IceCracker.Play"});
+  EXPECT_EQ(Effects(), Lines{"IceCracker"});
   EXPECT_EQ(Sounds(), Lines{"bubble_ice"});
-  auto cracks = HFPool::GetUsingItems<EffectStub>(BubbleHandler::kIceCracker);
+  auto cracks = HFPool::GetUsingItems<IceCrackerHandler>(IceCrackerHandler::kTemplateName);
   ASSERT_EQ(cracks.size(), 1u);
   EXPECT_EQ(cracks[0]->gameObject()->parent(), board_);
   const Vector3 at = cracks[0]->transform().position(), view = ice->transform().position();
@@ -262,8 +299,11 @@ TEST_F(BubbleViewTest, AHitStateAddsItsEffectUnderTheBoardAndLeavesTheViewStayin
 
   ClearLogs();
   View(BubbleType::Wood, 1, BubbleState::Wood);
-  EXPECT_EQ(Effects(), Lines{"WoodCrash.Play(true)"});
+  EXPECT_EQ(Effects(), Lines{"WoodCrash"});
   EXPECT_TRUE(Sounds().empty());
+  auto crashes = HFPool::GetUsingItems<WoodCrashHandler>(WoodCrashHandler::kTemplateName);
+  ASSERT_EQ(crashes.size(), 1u);
+  EXPECT_TRUE(crashes[0]->death->isPlaying()) << "its splinters fly";
 }
 
 // ----- attachments -----
@@ -271,21 +311,29 @@ TEST_F(BubbleViewTest, AHitStateAddsItsEffectUnderTheBoardAndLeavesTheViewStayin
 TEST_F(BubbleViewTest, TheTrailIsOneAttachmentAndTheBeamAnimatorIsHandedOverOnce) {
   BubbleHandler* shot = View(BubbleType::Normal, 2);
   shot->StartTail();
-  GameObject* tail = shot->tailParticle.get();
-  shot->StartTail();
+  TailParticleHandler* tail = shot->tailParticle.get();
+  ASSERT_NE(tail, nullptr);
+  for (int i = 0; i < 10; ++i) {  // a flight draws its trail
+    shot->transform().SetPosition({static_cast<float>(i) * 0.3f, 0, 0});
+    Step(1);
+  }
+  EXPECT_GT(tail->tr->positionCount(), 2);
+  shot->StartTail();  // the next flight: the same trail, without its last streak
   EXPECT_EQ(shot->tailParticle.get(), tail);
-  EXPECT_EQ(Effects(), (Lines{"Tail.Clear", "Tail.Clear"}));
-  EXPECT_EQ(HFPool::GetUsingItems(BubbleHandler::kTail).size(), 1u);
+  EXPECT_EQ(tail->tr->positionCount(), 0);
+  EXPECT_EQ(HFPool::GetUsingItems(TailParticleHandler::kTemplateName).size(), 1u);
 
-  ClearLogs();
+  Step(3);
+  const int drawn = tail->tr->positionCount();
   shot->StartShooterComboTail();  // a trail is already there: nothing changes
   EXPECT_EQ(shot->tailParticle.get(), tail);
+  EXPECT_EQ(tail->tr->positionCount(), drawn);
   EXPECT_FALSE(engine::TweenManager::IsTweeningTarget(&tail->transform()));
   shot->StopTail();
   EXPECT_FALSE(shot->HasTail());
-  EXPECT_FALSE(HFPool::IsOccupied(tail));
+  EXPECT_FALSE(HFPool::IsOccupied(tail->gameObject()));
 
-  shot->StartShooterComboTail();  // the gauge copy's trail grows to twice its size, uncleared
+  shot->StartShooterComboTail();  // the gauge copy's trail grows to twice its size
   ASSERT_TRUE(shot->HasTail());
   Step(40);
   EXPECT_NEAR(shot->tailParticle->transform().localScale().x, 2.0f, 1e-4f);
@@ -317,7 +365,9 @@ TEST_F(BubbleViewTest, APutAwayViewCarriesNoAttachmentAndNoRunningTween) {
   BubbleHandler* fire = View(BubbleType::Fire, 0);
   fire->StartTail();
   fire->SetIceShine();
-  const std::vector<GameObject*> attached = {fire->etc.get(), fire->tailParticle.get(), fire->iceShine.get()};
+  ASSERT_TRUE(fire->HasTail() && fire->HasIceShine());
+  const std::vector<GameObject*> attached = {fire->etc.get(), fire->tailParticle->gameObject(),
+                                             fire->iceShine->gameObject()};
   HFPool::Abandon(fire->gameObject());
   EXPECT_FALSE(fire->etc);
   EXPECT_FALSE(fire->HasTail());
@@ -388,16 +438,16 @@ TEST_F(BubbleViewTest, APopShowsNothingUntilItsDelayThenScalesUpWithItsEffect) {
   EXPECT_TRUE(Sounds().empty());
   EXPECT_EQ(view->sprite->transform().localScale(), Vector3::one());
   Step(1);
-  EXPECT_EQ(Effects(), Lines{"MatchAnimation.StartAnimation(2)"});
+  EXPECT_EQ(Effects(), Lines{"MatchAnimation 2"});
   EXPECT_EQ(Sounds(), Lines{"bubble_pop1"});
   EXPECT_NEAR(view->transform().localPosition().z, restZ - 5, 1e-5f);
   Step(7);
   EXPECT_TRUE(called);
   EXPECT_NEAR(view->sprite->transform().localScale().x, 1.5f, 1e-4f);
-  auto pops = HFPool::GetUsingItems<EffectStub>(BubbleHandler::kMatchAnimation);
+  auto pops = HFPool::GetUsingItems<MatchAnimationHandler>(MatchAnimationHandler::kTemplateName);
   ASSERT_EQ(pops.size(), 1u);
   EXPECT_EQ(pops[0]->gameObject()->parent(), board_) << "beside the bubble, under the view's parent";
-  auto scores = HFPool::GetUsingItems<EffectStub>(BubbleHandler::kBubbleScore);
+  auto scores = HFPool::GetUsingItems<BubbleScoreHandler>(BubbleScoreHandler::kTemplateName);
   ASSERT_EQ(scores.size(), 1u);
   EXPECT_EQ(scores[0]->gameObject()->parent(), playArea_) << "above the board";
   EXPECT_NEAR(scores[0]->transform().position().z, view->transform().position().z - 50, 1e-4f);
@@ -414,23 +464,21 @@ TEST_F(BubbleViewTest, APopStartsTheEffectOfWhatHitIt) {
     Lines sounds = {};  // with sound index 0 only the ice crack sounds
   };
   const Row rows[] = {
-      {"a shot", BubbleType::Normal, BubbleType::Normal, 2, 2, BubbleState::Match,
-       {"MatchAnimation.StartAnimation(2)", "BubbleScore.SetData(\"10\")"}},
+      {"a shot", BubbleType::Normal, BubbleType::Normal, 2, 2, BubbleState::Match, {"BubbleScore 10", "MatchAnimation 2"}},
       {"a lightning takes the bubble's own colour", BubbleType::Lightning, BubbleType::Normal, 31, 3,
-       BubbleState::LightningMatch, {"MatchAnimation.StartAnimation(1)", "BubbleScore.SetData(\"10\")"}},
-      {"a beam through metal", BubbleType::Beam, BubbleType::Metal, 0, 0, BubbleState::BeamMatch,
-       {"MatchAnimation.StartAnimation(0)"}},
+       BubbleState::LightningMatch, {"BubbleScore 10", "MatchAnimation 1"}},
+      {"a beam through metal", BubbleType::Beam, BubbleType::Metal, 0, 0, BubbleState::BeamMatch, {"MatchAnimation 0"}},
       {"a shot on a kind without colour", BubbleType::Normal, BubbleType::Wood, 0, 4, BubbleState::Match,
-       {"MatchAnimation.StartAnimation(0)", "BubbleScore.SetData(\"10\")"}},
+       {"BubbleScore 10", "MatchAnimation 0"}},
       {"a rainbow", BubbleType::Rainbow, BubbleType::Normal, 4, 4, BubbleState::RainbowMatch,
-       {"MatchAnimation.StartRainbowAnimation", "BubbleScore.SetData(\"10\")"}},
+       {"BubbleScore 10", "MatchAnimation rainbow"}},
       {"inside a fire blast", BubbleType::Fire, BubbleType::Normal, 4, 4, BubbleState::FireMatch,
-       {"BurningSmall.Play", "BubbleScore.SetData(\"10\")"}},
-      {"ice cracks", BubbleType::Normal, BubbleType::Ice, 0, 0, BubbleState::Match,
-       {"IceCracker.Play", "BubbleScore.SetData(\"50\")"}, {"bubble_ice"}},
-      {"plus", BubbleType::Normal, BubbleType::Plus, 1, 1, BubbleState::Match,
-       {"PlusMinus.SetData(60)", "BubbleScore.SetData(\"10\")"}},
-      {"paint", BubbleType::Normal, BubbleType::Paint, 1, 1, BubbleState::Match, {"BubbleScore.SetData(\"10\")"}},
+       {"BubbleScore 10", "BurningSmall"}},
+      {"ice cracks", BubbleType::Normal, BubbleType::Ice, 0, 0, BubbleState::Match, {"BubbleScore 50", "IceCracker"},
+       {"bubble_ice"}},
+      {"plus", BubbleType::Normal, BubbleType::Plus, 1, 1, BubbleState::Match, {"BubbleScore 10", "PlusMinus bbl_plus_2"}},
+      {"minus", BubbleType::Normal, BubbleType::Minus, 1, 1, BubbleState::Match, {"BubbleScore 10", "PlusMinus bbl_minus_2"}},
+      {"paint", BubbleType::Normal, BubbleType::Paint, 1, 1, BubbleState::Match, {"BubbleScore 10"}},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.what);
@@ -442,6 +490,8 @@ TEST_F(BubbleViewTest, APopStartsTheEffectOfWhatHitIt) {
     });
     EXPECT_EQ(Effects(), r.effects);
     EXPECT_EQ(Sounds(), r.sounds);
+    for (BurningSmallHandler* burning : HFPool::GetUsingItems<BurningSmallHandler>(BurningSmallHandler::kTemplateName))
+      EXPECT_NEAR(burning->transform().localScale().x, 0.3f, 1e-5f);
     HFPool::Abandon(view->gameObject());
   }
 }
@@ -484,8 +534,8 @@ TEST_F(BubbleViewTest, PopsScoreTheirKindTimesTheComboAndATwoColourBubbleLosesOn
     EXPECT_EQ(score, r.score);
     Lines popups;
     for (const std::string& e : Effects())
-      if (e.rfind("BubbleScore.", 0) == 0) popups.push_back(e);
-    EXPECT_EQ(popups, r.popup.empty() ? Lines{} : Lines{"BubbleScore.SetData(\"" + r.popup + "\")"});
+      if (e.rfind("BubbleScore ", 0) == 0) popups.push_back(e);
+    EXPECT_EQ(popups, r.popup.empty() ? Lines{} : Lines{"BubbleScore " + r.popup});
     EXPECT_EQ(view->bubbleInfo->c, r.codeAfter);
     if (!r.lookAfter.empty()) {
       EXPECT_EQ(Look(*view), r.lookAfter);
@@ -519,8 +569,8 @@ TEST_F(BubbleViewTest, AFallScoresItsDropValueTimesOneLessThanTheCombo) {
                   kDt, &score);
     EXPECT_EQ(score, r.score);
     EXPECT_EQ(view->GetDropScore(), r.score);
-    Lines expected{"DropAnimation.StartAnimation"};
-    if (!r.popup.empty()) expected.push_back("BubbleScore.SetData(\"" + r.popup + "\")");
+    Lines expected{"DropAnimation"};
+    if (!r.popup.empty()) expected.insert(expected.begin(), "BubbleScore " + r.popup);
     EXPECT_EQ(Effects(), expected);
     EXPECT_EQ(Sounds(), Lines{"bubble_fall"});
     EXPECT_NEAR(view->transform().position().y, to.y, 1e-3f) << "it ends where it was sent";
@@ -542,10 +592,8 @@ TEST_F(BubbleViewTest, AClearBonusBubbleIsWorthMoreWhenItIsACharge) {
     int32_t score = -1;
     RunToCallback([&](BubbleHandler::ReturnPoint rp) { return view->CoClearAnimation(1, 0, rp); }, kDt, &score);
     EXPECT_EQ(score, r.score);
-    const Lines effects = Effects();
-    EXPECT_EQ(effects.back(), "BubbleScore.SetData(\"" + std::to_string(r.score) + "\")");
     // The coloured pop gets a colour number even for two-colour and special codes.
-    EXPECT_EQ(effects.front(), "MatchAnimation.StartAnimation(" + std::to_string(r.c % 10) + ")");
+    EXPECT_EQ(Effects(), (Lines{"BubbleScore " + std::to_string(r.score), "MatchAnimation " + std::to_string(r.c % 10)}));
     const Vector3 at = view->transform().localPosition();
     EXPECT_NEAR(at.z, -7, 1e-4f);
     EXPECT_TRUE(at.x >= -5 && at.x <= 5 && at.y >= 4 && at.y <= 7) << Num(at.x) << "," << Num(at.y);
@@ -583,7 +631,7 @@ TEST_F(BubbleViewTest, PaintDrawsNewColoursFromTheOfferAndKeepsThemWhenTheOfferI
     Step(7);
     engine::Random::SetSource(nullptr);
     EXPECT_EQ(view->bubbleInfo->c, r.after);
-    EXPECT_EQ(Effects(), Lines{"PaintChange.StartAnimation"}) << "the flash plays either way";
+    EXPECT_EQ(Effects(), Lines{"PaintChange"}) << "the flash plays either way";
     EXPECT_EQ(view->sprite->spriteName(), BubbleHandler::bubbleName[static_cast<size_t>(r.after % 10)]);
     HFPool::Abandon(view->gameObject());
   }
@@ -617,10 +665,14 @@ TEST_F(BubbleViewTest, AGhostSwitchesKindAtOnceAndASpikeOnlyAfterItsDelay) {
   caller_->StartRoutine(spike->CoChangeSpikeBubble(0.1f));
   Step(5);
   EXPECT_EQ(spike->bubbleInfo->t, Code(BubbleType::SpikeDisable));
-  EXPECT_TRUE(Effects().empty());
+  EXPECT_EQ(Look(*spike), "etc:BlackHole(bbl_switchspike,inactive@0.470588) z0.1");
   Step(2);
   EXPECT_EQ(spike->bubbleInfo->t, Code(BubbleType::SpikeEnable));
-  EXPECT_EQ(Effects(), Lines{"BlackHole.SetEffect(bbl_switchspike,active)"});
+  EXPECT_TRUE(spike->blackhole->effect->activeSelf()) << "the glow shows at once";
+  EXPECT_LT(spike->blackhole->sprite->color().a, 0.6f) << "the hole fades in";
+  Step(18);  // 0.3 s
+  EXPECT_EQ(Look(*spike), "etc:BlackHole(bbl_switchspike,active@1) z0.1");
+  EXPECT_TRUE(spike->blackhole->rotate->enabled());
 
   // Neither routine touches a bubble of another kind.
   BubbleHandler* plain = View(BubbleType::Normal, 1);
@@ -637,7 +689,7 @@ TEST_F(BubbleViewTest, AWaterBalloonSplashRecoloursAtOnceAndRedrawsAfterItsDelay
   EXPECT_EQ(Look(*view), "sprite:bbl_green");
   Step(7);
   EXPECT_EQ(Look(*view), "sprite:bbl_sky");
-  EXPECT_EQ(Effects(), Lines{"PaintChange.StartAnimation"});
+  EXPECT_EQ(Effects(), Lines{"PaintChange"});
 }
 
 TEST_F(BubbleViewTest, TheParticlePuffsOfACloudAndOfTheSmokeRemoveThemselves) {

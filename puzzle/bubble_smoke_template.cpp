@@ -2,12 +2,15 @@
 // removes itself once its last particle has faded.
 
 #include "engine/resources.h"
-#include "puzzle/particle_burst.h"
+#include "puzzle/effect_parts.h"
+#include "puzzle/particle_auto_destroy.h"
 #include "puzzle/puzzle_templates.h"
 
 void RegisterBubbleSmokeTemplate() {
   engine::Resources::RegisterTemplate("BubbleSmoke", [](engine::GameObject& root) {
     const engine::MinMaxColor grey({0.85f, 0.85f, 0.88f, 0.8f}, {0.6f, 0.6f, 0.65f, 0.6f});
-    ParticleBurst{0.4f, 0.6f, 1.2f, 0.35f, grey, 10, false}.Build(root);
+    EffectParts::BurstOn(root, {.color = grey, .count = 10, .speed = 1.2f, .lifetime = 0.6f, .size = 0.35f,
+                                .onShow = false});  // the view plays it
+    root.AddComponent<ParticleAutoDestroy>();
   });
 }

@@ -2,12 +2,14 @@
 // removes itself once its last particle has faded.
 
 #include "engine/resources.h"
-#include "puzzle/particle_burst.h"
+#include "puzzle/effect_parts.h"
+#include "puzzle/particle_auto_destroy.h"
 #include "puzzle/puzzle_templates.h"
 
 void RegisterCloudDeathTemplate() {
   engine::Resources::RegisterTemplate("CloudDeath", [](engine::GameObject& root) {
     const engine::MinMaxColor white({1, 1, 1, 0.95f}, {0.85f, 0.9f, 1, 0.8f});
-    ParticleBurst{0.5f, 0.7f, 2.5f, 0.5f, white, 16, true}.Build(root);
+    EffectParts::BurstOn(root, {.color = white, .count = 16, .speed = 2.5f, .lifetime = 0.7f, .size = 0.5f});
+    root.AddComponent<ParticleAutoDestroy>();
   });
 }

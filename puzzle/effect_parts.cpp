@@ -1,7 +1,5 @@
 #include "puzzle/effect_parts.h"
 
-#include "puzzle/burst_on_show.h"
-
 using engine::GameObject;
 
 engine::SpriteRenderer* EffectParts::Sprite(GameObject& parent, std::string name, const char* sprite,
@@ -18,12 +16,16 @@ engine::ParticleSystem* EffectParts::Burst(GameObject& parent, std::string name,
                                            engine::Vector3 at) {
   GameObject* go = GameObject::Create(std::move(name), &parent);
   go->transform().SetLocalPosition(at);
-  auto* ps = go->AddComponent<engine::ParticleSystem>();
+  return BurstOn(*go, look);
+}
+
+engine::ParticleSystem* EffectParts::BurstOn(GameObject& go, const BurstLook& look) {
+  auto* ps = go.AddComponent<engine::ParticleSystem>();
   ps->SetSpriteName(look.sprite);
   engine::ParticleSystem::MainModule& main = ps->main();
   main.duration = look.lifetime;
   main.loop = false;
-  main.playOnAwake = false;
+  main.playOnAwake = look.onShow;  // the engine sends the burst off once the object is placed
   main.startLifetime = look.lifetime;
   main.startSpeed = look.speed;
   main.startSize = look.size;
@@ -32,7 +34,6 @@ engine::ParticleSystem* EffectParts::Burst(GameObject& parent, std::string name,
   main.maxParticles = look.count;
   ps->emission().rateOverTime = 0;
   ps->emission().burst = look.count;
-  if (look.onShow) go->AddComponent<BurstOnShow>();
   return ps;
 }
 

@@ -40,5 +40,7 @@ class EffectParts {
   // at the end of that frame; emits nothing more.
   static engine::ParticleSystem* Burst(engine::GameObject& parent, std::string name, const BurstLook& look,
                                        engine::Vector3 at = {});
+  // The same burst on an object of its own.
+  static engine::ParticleSystem* BurstOn(engine::GameObject& go, const BurstLook& look);
   static EffectFlash* Flash(engine::GameObject& parent, std::string name, const FlashLook& look, engine::Vector3 at = {});
 };

@@ -27,31 +27,37 @@ void ParticleSystem::ForSelfAndChildren(bool withChildren, Fn&& fn) {
 void ParticleSystem::OnRendererEnabled() {
   // Playing on awake means playing each time the object becomes active, as the engines do.
   if (main_.playOnAwake) {
-    playing_ = true;
-    emitting_ = true;
-    time_ = 0;
-    emitDebt_ = 0;
     particles_.clear();
-    particles_.reserve(static_cast<size_t>(std::max(0, main_.maxParticles)));
-    Emit(emission_.burst);
+    Begin();
   }
 }
 
 void ParticleSystem::OnRendererDisabled() {
   playing_ = false;
   emitting_ = false;
+  burstPending_ = false;
   particles_.clear();
+}
+
+void ParticleSystem::Begin() {
+  playing_ = true;
+  emitting_ = true;
+  burstPending_ = true;
+  time_ = 0;
+  emitDebt_ = 0;
+  particles_.reserve(static_cast<size_t>(std::max(0, main_.maxParticles)));
+}
+
+void ParticleSystem::EmitPendingBurst() {
+  if (!burstPending_) return;
+  burstPending_ = false;
+  Emit(emission_.burst);
 }
 
 void ParticleSystem::Play(bool withChildren) {
   ForSelfAndChildren(withChildren, [](ParticleSystem& ps) {
     if (ps.playing_ && ps.emitting_) return;  // already running: play does not restart
-    ps.playing_ = true;
-    ps.emitting_ = true;
-    ps.time_ = 0;
-    ps.emitDebt_ = 0;
-    ps.particles_.reserve(static_cast<size_t>(std::max(0, ps.main_.maxParticles)));
-    ps.Emit(ps.emission_.burst);
+    ps.Begin();
   });
 }
 
@@ -59,6 +65,7 @@ void ParticleSystem::Stop(bool withChildren, ParticleStopBehavior behavior) {
   ForSelfAndChildren(withChildren, [behavior](ParticleSystem& ps) {
     ps.emitting_ = false;
     ps.playing_ = false;
+    ps.burstPending_ = false;
     if (behavior == ParticleStopBehavior::StopEmittingAndClear) ps.particles_.clear();
   });
 }
@@ -97,7 +104,11 @@ void ParticleSystem::Emit(int count) {
 
 void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
+// The burst of a system played during this frame's updates or routines leaves before the frame is drawn.
+void ParticleSystem::LateUpdate() { EmitPendingBurst(); }
+
 void ParticleSystem::Simulate(float dt) {
+  EmitPendingBurst();
   if (dt <= 0) return;
   for (Particle& p : particles_) {
     p.age += dt;

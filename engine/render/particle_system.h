@@ -2,7 +2,10 @@
 // A stand-in particle emitter: it keeps the state the game reads (playing, alive, duration, start
 // colour constant or random between two colours) and draws its particles as small camera-facing
 // sprites. Particles live in world space; their randomness comes from the emitter's own generator,
-// so effects never disturb the game's random sequence.
+// so effects never disturb the game's random sequence. As in the engines, playing (on activation or
+// by Play) emits nothing at once: the start burst leaves at the next simulation step or late update,
+// from where the system stands then, so a pooled effect that is shown before its taker places it
+// still bursts from its place.
 
 #include <cstdint>
 #include <string>
@@ -48,11 +51,12 @@ class ParticleSystem : public Renderer {
   };
   struct EmissionModule {
     float rateOverTime = 10;     // particles per second while emitting
-    int burst = 0;               // particles emitted at once when playing starts
+    int burst = 0;               // particles emitted together when playing starts
   };
 
   ParticleSystem();
   void Update() override;
+  void LateUpdate() override;
 
   MainModule& main() { return main_; }
   const MainModule& main() const { return main_; }
@@ -61,7 +65,9 @@ class ParticleSystem : public Renderer {
   void SetSpriteName(std::string name) { spriteName_ = std::move(name); }
 
   // Starts (or restarts after a stop) from time 0; children are played too unless told otherwise.
+  // The start burst follows at the next simulation step or late update.
   void Play(bool withChildren = true);
+  // Stops emitting; a start burst not yet out is dropped.
   void Stop(bool withChildren = true, ParticleStopBehavior behavior = ParticleStopBehavior::StopEmitting);
   void Clear(bool withChildren = true);
   bool isPlaying() const { return playing_; }
@@ -94,6 +100,8 @@ class ParticleSystem : public Renderer {
     float lifetime;
     float size;
   };
+  void Begin();
+  void EmitPendingBurst();
   void Emit(int count);
   float NextRandom();
   template <class Fn>
@@ -107,6 +115,7 @@ class ParticleSystem : public Renderer {
   std::vector<Particle> particles_;
   bool playing_ = false;
   bool emitting_ = false;
+  bool burstPending_ = false;  // played, start burst not out yet
   float time_ = 0;
   float emitDebt_ = 0;
   uint32_t seed_;

@@ -38,6 +38,42 @@ TEST_F(ParticleSystemTest, AOneShotStaysAliveUntilItsLastParticleDies) {
   EXPECT_EQ(ps->particleCount(), 0);
 }
 
+// A pooled effect is shown by its pool before its taker places it: its burst must leave from the
+// place, whether it plays on activation or when asked.
+TEST_F(ParticleSystemTest, APlayedBurstLeavesFromWhereTheSystemStandsWhenTheFrameIsDrawn) {
+  for (bool onAwake : {true, false}) {
+    SCOPED_TRACE(onAwake ? "played on activation" : "played when asked");
+    GameObject* go = GameObject::Create("Pop");
+    go->SetActive(false);
+    auto* ps = go->AddComponent<ParticleSystem>();
+    ps->main().loop = false;
+    ps->main().playOnAwake = onAwake;
+    ps->main().startSpeed = 0;
+    ps->main().startLifetime = 0.5f;
+    ps->emission().rateOverTime = 0;
+    ps->emission().burst = 6;
+    go->SetActive(true);
+    if (!onAwake) ps->Play();
+    EXPECT_TRUE(ps->isPlaying());
+    EXPECT_TRUE(ps->IsAlive());
+    EXPECT_EQ(ps->particleCount(), 0) << "nothing out before the taker has placed it";
+    go->transform().SetPosition({3, 4, 0});
+    Step(1);
+    ASSERT_EQ(ps->particleCount(), 6);
+    EXPECT_NEAR(ps->bounds().center.x, 3, 1e-4f);
+    EXPECT_NEAR(ps->bounds().center.y, 4, 1e-4f);
+  }
+
+  // Stopped before its burst went out, it sends none.
+  ParticleSystem* stopped = OneShot();
+  stopped->emission().burst = 6;
+  stopped->emission().rateOverTime = 0;
+  stopped->Stop();
+  Step(1);
+  EXPECT_EQ(stopped->particleCount(), 0);
+  EXPECT_FALSE(stopped->IsAlive());
+}
+
 TEST_F(ParticleSystemTest, StopAndClearReachChildSystems) {
   ParticleSystem* parent = OneShot();
   ParticleSystem* child = OneShot(parent->gameObject());
