@@ -150,7 +150,10 @@ void PuzzleCtrl::GameStart() { SetState(GAMESTATE::PLAY); }
 
 bool PuzzleCtrl::ContinueGame() {
   if (state_ != GAMESTATE::OVER) {
-    Debugger::LogWarning("PuzzleCtrl.ContinueGame refused: the level is " + std::string(Name(state_)));
+    // In play there is nothing to resume (moves bought mid-level only add moves), and restarting the
+    // phases would drop the turn still running; after the end a continue would undo it.
+    if (state_ != GAMESTATE::PLAY)
+      Debugger::LogWarning("PuzzleCtrl.ContinueGame refused: the level is " + std::string(Name(state_)));
     return false;
   }
   enabledPump = false;

@@ -335,6 +335,7 @@ class PuzzleCtrl : public engine::Component {
   // Glow on the front bubble, off for the others shown.
   void RefreshGlow();
   void PickItem(BubbleType kind, bool isActiveCancle);
+  void BallItem(BubbleType kind, bool isActiveCancle);
   // The moves bought while the launcher was busy, made ready once it is free.
   void ApplyPendingMoves();
   void RefillLauncher(int32_t oldCount);

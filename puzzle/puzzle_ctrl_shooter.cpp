@@ -331,33 +331,18 @@ void PuzzleCtrl::PickItem(BubbleType kind, bool isActiveCancle) {
   CreateItemShooter(NewShooterData(0, kind), isActiveCancle);
 }
 
-void PuzzleCtrl::BallFire(bool isActiveCancle) {
+// The item buttons: only while the player may aim; the launcher is held while the item is put in front.
+void PuzzleCtrl::BallItem(BubbleType kind, bool isActiveCancle) {
   if (shooterState != ShooterState::Stay) return;
   shooterState = ShooterState::None;
-  PickItem(BubbleType::Fire, isActiveCancle);
+  PickItem(kind, isActiveCancle);
   shooterState = ShooterState::Stay;
 }
 
-void PuzzleCtrl::BallLightning(bool isActiveCancle) {
-  if (shooterState != ShooterState::Stay) return;
-  shooterState = ShooterState::None;
-  PickItem(BubbleType::Lightning, isActiveCancle);
-  shooterState = ShooterState::Stay;
-}
-
-void PuzzleCtrl::BallRainbow(bool isActiveCancle) {
-  if (shooterState != ShooterState::Stay) return;
-  shooterState = ShooterState::None;
-  PickItem(BubbleType::Rainbow, isActiveCancle);
-  shooterState = ShooterState::Stay;
-}
-
-void PuzzleCtrl::BallBeam(bool isActiveCancle) {
-  if (shooterState != ShooterState::Stay) return;
-  shooterState = ShooterState::None;
-  PickItem(BubbleType::Beam, isActiveCancle);
-  shooterState = ShooterState::Stay;
-}
+void PuzzleCtrl::BallFire(bool isActiveCancle) { BallItem(BubbleType::Fire, isActiveCancle); }
+void PuzzleCtrl::BallLightning(bool isActiveCancle) { BallItem(BubbleType::Lightning, isActiveCancle); }
+void PuzzleCtrl::BallRainbow(bool isActiveCancle) { BallItem(BubbleType::Rainbow, isActiveCancle); }
+void PuzzleCtrl::BallBeam(bool isActiveCancle) { BallItem(BubbleType::Beam, isActiveCancle); }
 
 void PuzzleCtrl::CreateItemShooter(std::shared_ptr<Data::Bubble> initShooter, bool isActiveCancle) {
   if (ballChangeState != BallChangeState::None) return;

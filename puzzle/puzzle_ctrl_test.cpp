@@ -10,6 +10,7 @@
 
 #include "platform/hf_pool.h"
 #include "puzzle/match_pump.h"
+#include "puzzle/remain_plus_minus_handler.h"
 #include "puzzle/puzzle_ctrl_test_fixture.h"
 
 namespace {
@@ -219,6 +220,23 @@ TEST_F(PuzzleCtrlTest, InitAddMoveOnlyCounts) {
   EXPECT_EQ(pc->shooterState, ShooterState::None);
   EXPECT_EQ(Queue(), queue);
   EXPECT_EQ(Take(), (Journal{"onRemainCount(5)", "onMoveLeft(5)"}));
+}
+
+TEST_F(PuzzleCtrlTest, MovesChangedByPlusAndMinusBubblesAreShownAfterAShortWait) {
+  Start(MakeLevel(kRow, 1));
+  Take();
+  pc->remainCount = -1;  // a Minus popped on the last move
+  pc->StartRoutine(pc->CoAnimateRemainCount(-2));
+  EXPECT_EQ(pc->remainCount, 0);
+  Step(static_cast<int>(0.3f / kDt) - 1);
+  EXPECT_EQ(Take(), Journal{});
+  Step(2);
+  EXPECT_EQ(Take(), (Journal{"onRemainCount(0)", "onMoveLeft(0)"}));
+  const auto markers = Hollyfen::HFPool::GetUsingItems<RemainPlusMinusHandler>(PuzzleCtrl::kRemainPlusMinus);
+  ASSERT_EQ(markers.size(), 1u);
+  EXPECT_EQ(markers[0]->text->text(), "- 2");
+  EXPECT_EQ(markers[0]->gameObject()->parent(), pc->currentPosition.get());
+  EXPECT_FLOAT_EQ(markers[0]->transform().localPosition().z, -50);
 }
 
 // ----- the tutorial of the item levels -----

@@ -56,7 +56,7 @@ class TutorialScreen : public engine::Component, public IGameScene, public IPlay
  public:
   TutorialScreen(Journal* journal, engine::Ref<PuzzleCtrl>* pc) : journal_(journal), pc_(pc) {
     RegisterHandlerMessages(this);
-    RegisterMessage(kShowTutorial, [this](const std::any& p) { ShowTutorial(std::any_cast<int>(p)); });
+    RegisterTutorialMessage(this);
   }
   void DoDataExchange() override {}
   void OnEnterScene(const std::any&) override {}

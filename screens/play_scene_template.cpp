@@ -18,12 +18,6 @@ constexpr engine::Color kSoft{0.75f, 0.80f, 0.92f, 1};
 // Score texts and popups stand up to 55 units in front of the board; the camera stands well before them.
 constexpr float kCameraDistance = 100;
 
-std::string OneLine(std::string text) {
-  for (char& c : text)
-    if (c == '\n') c = ' ';
-  return text;
-}
-
 }  // namespace
 
 void RegisterPlaySceneTemplate() {
@@ -35,6 +29,6 @@ void RegisterPlaySceneTemplate() {
     auto* handler = root.AddComponent<PlayStandIn>();
     handler->puzzle = PuzzlePlayArea::Build(root, cam);
     handler->info = AddTextLabel(root, "info", std::string(), {0, -9.2f, 0}, 0.42f, kSoft);
-    AddTextLabel(root, "note", OneLine(Locale::GetString("screen_standin")), {0, -9.68f, 0}, 0.3f, kSoft);
+    AddTextLabel(root, "note", PlayStandIn::OneLine(Locale::GetString("screen_standin")), {0, -9.68f, 0}, 0.3f, kSoft);
   });
 }

@@ -14,13 +14,6 @@
 
 namespace {
 
-// One line of a table text that is written over lines.
-std::string OneLine(std::string text) {
-  for (char& c : text)
-    if (c == '\n') c = ' ';
-  return text;
-}
-
 std::string Format(std::string text, int32_t value) {
   const std::string::size_type at = text.find("{0}");
   if (at != std::string::npos) text.replace(at, 3, std::to_string(value));
@@ -34,7 +27,16 @@ Data::Level* CurrentLevel() {
 
 }  // namespace
 
-PlayStandIn::PlayStandIn() { RegisterHandlerMessages(this); }
+PlayStandIn::PlayStandIn() {
+  RegisterHandlerMessages(this);
+  RegisterTutorialMessage(this);
+}
+
+std::string PlayStandIn::OneLine(std::string text) {
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  return text;
+}
 
 void PlayStandIn::FitBoard(engine::Vector2 screen) {
   constexpr float kRowsFree = 4;  // the bars above and below the board

@@ -5,6 +5,7 @@
 // step (no tutorial is shown yet). Leaving the screen gives the board and the queue back to the pool.
 
 #include <any>
+#include <string>
 
 #include "engine/component.h"
 #include "engine/ref.h"
@@ -31,6 +32,8 @@ class PlayStandIn : public engine::Component, public IGameScene, public IPlaySce
   // Part of the screen above the banner, in world units (w, h): the cell width fits 11 columns across
   // and 16 rows into h - 4, whichever is smaller. Nothing changes for a screen of no size.
   static void FitBoard(engine::Vector2 screen);
+  // A string-table text written over lines, on one line.
+  static std::string OneLine(std::string text);
 
  private:
   void Listen();

@@ -87,6 +87,9 @@ TEST_F(ScreensTemplatesTest, ThePlayStandInPlaysItsLevelAndGivesTheBoardBackWhen
   for (int i = 0; i < 300 && pc->State() != GAMESTATE::PLAY; ++i) Step();
   EXPECT_EQ(pc->State(), GAMESTATE::PLAY) << "play starts once the board has slid in";
   EXPECT_EQ(pc->shooterState, ShooterState::Stay);
+  pc->shooterState = ShooterState::None;
+  screen->SendMessage("ShowTutorial", 2);
+  EXPECT_EQ(pc->shooterState, ShooterState::Stay) << "no tutorial is due yet: the launcher is free";
   const std::string moves = std::to_string(level.boardCondition.moveCount);
   EXPECT_NE(screen->FindChild("info")->GetComponent<engine::TextMesh>()->text().find(moves), std::string::npos);
 
