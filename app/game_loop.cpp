@@ -26,6 +26,7 @@
 #include "platform/sound_settings_asset.h"
 #include "scene/scene_templates.h"
 #include "scene/widget_templates.h"
+#include "screens/demo_purchase_card.h"
 #include "screens/screens_templates.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
@@ -125,6 +126,8 @@ int RunGame(const AppOptions& options) {
     std::_Exit(code);
   });
   sdk::AppControl::SetOpenUrlHook([](const std::string& url) { Log::Info("Open URL: " + url); });
+  // No store takes money here: every purchase asks the player on the demo card first.
+  DemoPurchaseCard::Install();
   if (options.windowWidth && options.windowHeight)
     sdk::Device::SetScreenSize(*options.windowWidth, *options.windowHeight);
 
