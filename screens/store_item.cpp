@@ -49,7 +49,7 @@ void StoreItem::BuyCoin(std::function<void(bool success)> onComplete) {
   const std::string rewardId = entry->rewards.front().itemId;
   const int32_t before = Wallet::GetItemCount(rewardId);
   const int32_t added = count;
-  Scene::Lock(Locale::GetString("loading"));
+  Scene::Lock(Locale::GetString("purchase_loading"));
   engine::Ref<StoreItem> self(this);
   Hollyfen::PurchaseFlow::Buy(*entry, [self, iap = iap, key = key, rewardId, before, added,
                                        onComplete = std::move(onComplete)](bool success) {

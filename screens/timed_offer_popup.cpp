@@ -60,7 +60,7 @@ void TimedOfferPopupHandler::OnClickItem() {
     return;
   }
   isCloseable = false;
-  Scene::Lock(Locale::GetString("loading"));
+  Scene::Lock(Locale::GetString("purchase_loading"));
   engine::Ref<TimedOfferPopupHandler> self(this);
   Hollyfen::PurchaseFlow::Buy(*entry, [self](bool success) {
     if (TimedOfferPopupHandler* popup = self.get())
