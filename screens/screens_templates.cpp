@@ -1,6 +1,7 @@
 #include "screens/screens_templates.h"
 
 #include "scene/play_engine_scene.h"
+#include "screens/popup_layout.h"
 
 void RegisterScreensTemplates() {
   RegisterPlaySceneTemplate();
@@ -8,4 +9,12 @@ void RegisterScreensTemplates() {
   RegisterLevelTemplate();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "LevelScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "PlayScene");
+  popup_layout::RegisterSprites();
+  RegisterStorePopupTemplate();
+  RegisterSpecialOfferPopupTemplate();
+  RegisterHolidayPackPopupTemplate();
+  RegisterWeekendSalePopupTemplate();
+  RegisterDemoPurchaseCardTemplate();
+  for (const char* popup : {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 }

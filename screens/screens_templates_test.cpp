@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "data/data_container.h"
 #include "data/root.h"
@@ -25,6 +27,7 @@
 #include "scene/director.h"
 #include "scene/play_engine_scene.h"
 #include "scene/scene.h"
+#include "scene/widget_templates.h"
 #include "screens/play_stand_in.h"
 
 namespace {
@@ -42,6 +45,28 @@ TEST_F(ScreensTemplatesTest, TheFirstScreensAreMembersWithAHandlerACameraAndACur
     EXPECT_NE(Scene::GetHandler(screen), nullptr);
     EXPECT_NE(screen->FindChild("cam")->GetComponent<engine::Camera>(), nullptr);
     EXPECT_NE(screen->FindChild("curtain")->GetComponent<engine::BoxCollider>(), nullptr);
+  }
+}
+
+TEST_F(ScreensTemplatesTest, TheStoreAndOfferPopupsAreMembersEachAtAPlaceOfItsOwn) {
+  RegisterWidgetTemplates();
+  RegisterScreensTemplates();
+  const std::vector<std::string> popups = {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"};
+  EXPECT_EQ(PlayEngineScene::Members(PlayEngineScene::Role::Popup), popups);
+  std::vector<float> places;
+  for (const std::string& name : popups) {
+    SCOPED_TRACE(name);
+    engine::GameObject* popup = engine::GameObject::Instantiate(name);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(Scene::GetHandler(popup), nullptr);
+    EXPECT_NE(popup->FindChild("cam")->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_NE(popup->FindChild("curtain")->GetComponent<engine::BoxCollider>(), nullptr);
+    places.push_back(popup->transform().position().x);
+  }
+  // Far from the screens at the origin and from one another: no camera sees another member.
+  for (size_t i = 0; i < places.size(); ++i) {
+    EXPECT_GE(places[i], 100);
+    for (size_t j = 0; j < i; ++j) EXPECT_GE(std::abs(places[i] - places[j]), 100);
   }
 }
 
