@@ -1,11 +1,16 @@
 // The template "PlayScene", a stand-in for the level-play screen: it names itself and the level it was
 // entered for, shows that level's board below, and times the level as the analytics stage, which ends
-// unplayed when the screen is left.
+// unplayed when the screen is left. Its "PlayArea", an invisible canvas element over the screen, is
+// where a test driver finds the play field in the page source and puts its finger; it catches no
+// touch itself, so every finger still reaches the game's input.
 #include <string>
 
 #include "data/data_container.h"
 #include "data/root.h"
 #include "engine/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "platform/vantlog_helper.h"
 #include "puzzle/bubble_grid.h"
 #include "scene/locale.h"
@@ -15,6 +20,15 @@
 #include "screens/screens_templates.h"
 
 namespace {
+
+void AddPlayArea(engine::GameObject& root) {
+  engine::GameObject* area = engine::GameObject::Create("PlayArea", &root);
+  area->AddComponent<engine::RectTransform>();
+  area->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  auto* image = area->AddComponent<engine::Image>();
+  image->SetColor({0, 0, 0, 0});
+  image->SetRaycastTarget(false);
+}
 
 const Data::Level* CurrentLevel() {
   const Data::Root* data = Data::DataContainer<Data::Root>::instance();
@@ -33,6 +47,7 @@ void RegisterPlaySceneTemplate() {
     board->transform().SetLocalPosition({0, -2.3f, 0});  // row 0 under the level's name
     auto* preview = root.AddComponent<LevelBoardPreview>();
     preview->grid = board->AddComponent<BubbleGrid>();
+    AddPlayArea(root);
     auto* handler = root.GetComponent<PlaceholderScreenHandler>();
     handler->onEnter = [] {
       if (const Data::Level* level = CurrentLevel())
