@@ -30,6 +30,7 @@
 #include "engine/ui/toggle.h"
 #include "scene/scene_test_fixture.h"
 #include "testbridge/bridge_test_fixture.h"
+#include "testbridge/element_test_fixture.h"
 #include "testbridge/json_text.h"
 #include "testbridge/server.h"
 #include "testbridge/testbridge_types.h"
@@ -95,13 +96,7 @@ class CommandTest : public scene_testing::SceneTest {
     Ui("Check", {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 40})->AddComponent<engine::Toggle>();
   }
   engine::GameObject* Ui(const char* name, engine::Vector2 anchor, engine::Vector2 pivot, engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name, canvas);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    return go;
+    return CanvasElement(name, canvas, anchor, pivot, size);
   }
 
   // The driver's request, answered while the game runs its frames (1/60 s each while it waits).

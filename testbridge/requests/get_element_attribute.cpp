@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "testbridge/string_response.h"
 #include "testbridge/ascii_case.h"
@@ -10,8 +11,8 @@ namespace Tapwire::Requests {
 
 std::optional<GetElementAttribute::EAttribute> GetElementAttribute::Parse(std::string_view name) {
   constexpr std::pair<std::string_view, EAttribute> kNames[] = {
-      {"name", EAttribute::NAME},           {"className", EAttribute::CLASSNAME}, {"displayed", EAttribute::DISPLAYED},
-      {"enabled", EAttribute::ENABLED},     {"selected", EAttribute::SELECTED},
+      {"name", EAttribute::NAME},       {"className", EAttribute::CLASSNAME}, {"displayed", EAttribute::DISPLAYED},
+      {"enabled", EAttribute::ENABLED}, {"selected", EAttribute::SELECTED},
   };
   for (const auto& [text, attribute] : kNames)
     if (EqualsIgnoringCase(name, text)) return attribute;
