@@ -40,6 +40,8 @@ std::string HelpText() {
          "  --screenshot FILE.png  save the last frame (frame N with --frames N) as a PNG\n"
          "  --check-data FILE      load a data file, print its package and level counts, and exit\n"
          "  --automation           start the test-automation bridge on 127.0.0.1:14813\n"
+         "  --automation-port N    start it on port N instead (0: any free port); the game prints\n"
+         "                         the bridge's address once it listens\n"
          "  --verbose              also print the debug lines of the log\n";
 }
 
@@ -61,6 +63,15 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--automation") {
       o.automation = true;
+    } else if (a == "--automation-port") {
+      const std::string* v = need(i, a);
+      int port = 0;
+      if (v && (!ParseInt(*v, port) || port < 0 || port > 65535))
+        r.error = "--automation-port needs a port from 0 to 65535, not '" + *v + "'";
+      if (v && r.error.empty()) {
+        o.automation = true;
+        o.automationPort = port;
+      }
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--frames") {

@@ -21,6 +21,8 @@ struct AppOptions {
   std::optional<std::string> checkData;
   bool verbose = false;     // echo the log's debug lines too
   bool automation = false;  // start the test-automation bridge
+  // Its loopback port instead of the usual one (0: a free one the system picks); implies automation.
+  std::optional<int> automationPort;
 };
 
 struct ParseResult {

@@ -32,6 +32,10 @@ TEST(AppOptions, RejectsBadInputWithAClearMessage) {
       {{"--screenshot", "shot.jpg"}, "--screenshot needs a file name ending in .png, not 'shot.jpg'"},
       {{"--screenshot", "shot"}, "--screenshot needs a file name ending in .png, not 'shot'"},
       {{"--screenshot", ".png"}, "--screenshot needs a file name ending in .png, not '.png'"},
+      {{"--automation-port"}, "missing value for --automation-port"},
+      {{"--automation-port", "65536"}, "--automation-port needs a port from 0 to 65535, not '65536'"},
+      {{"--automation-port", "-1"}, "--automation-port needs a port from 0 to 65535, not '-1'"},
+      {{"--automation-port", "80a"}, "--automation-port needs a port from 0 to 65535, not '80a'"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0] << " " << c.args.back();
 }
@@ -45,11 +49,21 @@ TEST(AppOptions, TheLargestWindowAndAnyPngNameAreTaken) {
   EXPECT_TRUE(r.options.verbose);
 }
 
+TEST(AppOptions, AnAutomationPortStartsTheBridgeThere) {
+  EXPECT_FALSE(ParseOptions({"--automation"}).options.automationPort);
+  for (int port : {0, 14814, 65535}) {
+    auto r = ParseOptions({"--automation-port", std::to_string(port)});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.automation);
+    EXPECT_EQ(r.options.automationPort, port);
+  }
+}
+
 TEST(AppOptions, HelpListsEveryFlagThatWorks) {
   std::string help = HelpText();
   for (const char* flag :
        {"--help", "--headless", "--frames", "--data-dir", "--window", "--screenshot", "--check-data", "--verbose",
-        "--automation"})
+        "--automation", "--automation-port"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.find("64 to 8192"), std::string::npos);
 }
