@@ -53,6 +53,8 @@ class BubbleGrid : public engine::Component {
   // then nothing is stored and the view is left as it was, still the caller's, who must give it back
   // to the pool (or keep it) since the board does not hold it.
   bool Set(Point point, BubbleHandler* bubble);
+  // The empty cell next to `point` (else in the ring around those) nearest to a board-frame position.
+  bool FindFreeCellNear(Point point, engine::Vector3 localPosition, Point& found);
   // Empties the cell; the view is untouched (its owner returns it to the pool).
   void Destroy(Point point);
   int32_t GetLastCols() const { return lastCols_; }
@@ -137,7 +139,6 @@ class BubbleGrid : public engine::Component {
     return grid_[static_cast<size_t>(y) * kRows + static_cast<size_t>(x)];
   }
   void Store(int32_t x, int32_t y, BubbleHandler* bubble);
-  bool FindFreeCellNear(Point point, engine::Vector3 localPosition, Point& found);
   void AddColors(int32_t fromRow, int32_t toRow, std::vector<int32_t>& out) const;
 
   // Views belong to the pool and live as long as the board's scene; the table only points at them.
