@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/touch_script.h"
+
 namespace app {
 
 constexpr int kMinWindowSide = 64;
@@ -21,6 +23,7 @@ struct AppOptions {
   std::optional<std::string> checkData;
   bool verbose = false;     // echo the log's debug lines too
   bool automation = false;  // start the test-automation bridge
+  std::vector<ScriptedTouch> touches;  // played into the run, frame by frame
 };
 
 struct ParseResult {

@@ -9,6 +9,7 @@
 
 #include "data/bubble.h"
 #include "engine/component.h"
+#include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
 #include "platform/point.h"
 #include "puzzle/bubble_neighbors.h"
@@ -125,6 +126,13 @@ class BubbleGrid : public engine::Component {
   void SetIceShine(int32_t colNumber);
   // Whether one step of a shot path, in world positions, touches a standing bubble.
   bool IsCollidingBubble(engine::Vector3 startPos, engine::Vector3 endPos) const;
+  // The board object's place in the world, taken once for the many steps of one path.
+  struct WorldFrame {
+    engine::Matrix4x4 worldToLocal;
+    engine::Vector3 origin;
+  };
+  WorldFrame GetWorldFrame() const;
+  bool IsCollidingBubble(engine::Vector3 startPos, engine::Vector3 endPos, const WorldFrame& frame) const;
 
  private:
   template <class F>

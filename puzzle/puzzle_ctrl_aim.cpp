@@ -100,7 +100,8 @@ void PuzzleCtrl::DirectionMove(BubbleHandler* _shooter) {
   if (!_shooter || !board) return;
   const bool isBeam = _shooter->t() == Code(BubbleType::Beam);
   const float sizeY = Coordinate::sizeY;
-  const float boardY = board->transform().position().y;
+  const BubbleGrid::WorldFrame frame = board->GetWorldFrame();
+  const float boardY = frame.origin.y;
   const engine::GameObject* home = board->gameObject()->parent();
   const float rowsUp = (boardY - (home ? home->transform().position().y : 0)) / sizeY;
   const float topY = boardY + sizeY;  // a row above the top row
@@ -108,8 +109,17 @@ void PuzzleCtrl::DirectionMove(BubbleHandler* _shooter) {
   Vector3 step = shooterDirection.normalized() * kDotSpacing;
   Vector3 c = _shooter->transform().position() + kNearer;
   size_t i = 0;
+  // The dots share a parent as a rule: its frame is taken once, not once per dot.
+  const engine::GameObject* dotParent = nullptr;
+  engine::Matrix4x4 toDotParent = engine::Matrix4x4::identity();
   auto place = [&](Vector3 p) {
-    if (engine::GameObject* dot = directions[i].get()) dot->transform().SetPosition(p);
+    if (engine::GameObject* dot = directions[i].get()) {
+      if (engine::GameObject* up = dot->parent(); up != dotParent) {
+        dotParent = up;
+        toDotParent = up ? up->transform().worldToLocalMatrix() : engine::Matrix4x4::identity();
+      }
+      dot->transform().SetLocalPosition(toDotParent.MultiplyPoint3x4(p));
+    }
     c = p;
     ++i;
   };
@@ -119,7 +129,7 @@ void PuzzleCtrl::DirectionMove(BubbleHandler* _shooter) {
     Vector3 wall;
     const bool hitWall = !top && WallHit(c, n, kDotWallBottom, kDotWallTop, wall);
     if (hitWall) {
-      if (isBeam || board->IsCollidingBubble(c, n)) break;
+      if (isBeam || board->IsCollidingBubble(c, n, frame)) break;
       step.x = -step.x;
       place(wall);
     }
@@ -127,7 +137,7 @@ void PuzzleCtrl::DirectionMove(BubbleHandler* _shooter) {
       // A beam goes through bubbles; only the top ends it (nearer home once the board has scrolled).
       if (n.y > topY) break;
       if (rowsUp > kBeamScrolledRows && n.y > boardY - (rowsUp - kBeamHomeRows) * sizeY) break;
-    } else if (top || board->IsCollidingBubble(c, n)) {
+    } else if (top || board->IsCollidingBubble(c, n, frame)) {
       break;  // after a wall hit, c is the wall point and n the step beyond it
     }
     if (!hitWall) place(n);
@@ -156,9 +166,9 @@ void PuzzleCtrl::SetDestPosition(BubbleHandler* _shooter) {
     pathCells_.reserve(kPathReserve);
     bounceSound.reserve(kMaxReflections + 1);
   }
-  const engine::Transform& frame = board->transform();
+  const BubbleGrid::WorldFrame frame = board->GetWorldFrame();
   const float half = Coordinate::sizeY * 0.5f;
-  const float topY = frame.position().y - half;  // half a row below the top row's centre
+  const float topY = frame.origin.y - half;  // half a row below the top row's centre
   Vector3 d = shooterDirection;
   Vector3 c = _shooter->transform().position();
   // Every step climbs (the aim keeps 10 degrees above the horizontal), so the path always ends.
@@ -168,15 +178,15 @@ void PuzzleCtrl::SetDestPosition(BubbleHandler* _shooter) {
     bool stepCollides = false;
     Vector3 wall;
     if (WallHit(c, n, kPathWallBottom, kPathWallTop, wall)) {
-      stepCollides = board->IsCollidingBubble(c, n);
+      stepCollides = board->IsCollidingBubble(c, n, frame);
       d.x = -d.x;
       reflectCount += 1;
       bounceSound.push_back(static_cast<int32_t>(movePaths.size()));
       next = wall;
     }
-    if (stepCollides || board->IsCollidingBubble(c, next) || reflectCount > kMaxReflections) break;
+    if (stepCollides || board->IsCollidingBubble(c, next, frame) || reflectCount > kMaxReflections) break;
     movePaths.push_back(next);
-    Point cell = Coordinate::WorldToPuzzle(frame.InverseTransformPoint(next));
+    Point cell = Coordinate::WorldToPuzzle(frame.worldToLocal.MultiplyPoint3x4(next));
     cell.x = std::clamp(cell.x, 0, Coordinate::RowWidth(cell.y) - 1);
     pathCells_.push_back(cell);
     c = next;
@@ -200,13 +210,13 @@ void PuzzleCtrl::SetDestPosition(BubbleHandler* _shooter) {
   if (!found) {
     // Every cell on the way is taken: the free cell nearest to where the path stopped, never the
     // last shot's cell, which may hold a bubble by now.
-    const Vector3 local = frame.InverseTransformPoint(c);
+    const Vector3 local = frame.worldToLocal.MultiplyPoint3x4(c);
     Point cell = Coordinate::WorldToPuzzle(local);
     cell.x = std::clamp(cell.x, 0, Coordinate::RowWidth(cell.y) - 1);
     cell.y = std::max(cell.y, 0);
     if (free(cell) || board->FindFreeCellNear(cell, local, cell)) parkingStateInfo.destPoint = cell;
   }
-  parkingStateInfo.destPosition = frame.position() + Coordinate::PuzzleToWorld(parkingStateInfo.destPoint) + d * half;
+  parkingStateInfo.destPosition = frame.origin + Coordinate::PuzzleToWorld(parkingStateInfo.destPoint) + d * half;
 }
 
 // ----- the guide's look -----
@@ -230,7 +240,8 @@ void PuzzleCtrl::DirectionActive(bool isActive, BubbleHandler* _shooter) {
     if (!dot) continue;
     const bool shown = isActive && static_cast<int32_t>(i) < directionCount;
     if (shown)
-      if (auto* sprite = dot->GetComponent<engine::SpriteRenderer>()) sprite->SetSprite(std::string(look));
+      if (auto* sprite = dot->GetComponent<engine::SpriteRenderer>(); sprite && sprite->spriteName() != look)
+        sprite->SetSprite(look);  // only on a change of look: a drag allocates nothing
     dot->SetActive(shown);
   }
 }

@@ -528,6 +528,20 @@ TEST_F(AimTest, ACurtainInFrontOfThePlayAreaKeepsTheTouchFromAiming) {
 
 // ----- helpers -----
 
+TEST_F(AimTest, TheTutorialAimsAtAPointGivenFromTheCameraAndFindsTheLaunchersBubbles) {
+  StartOn("R G B R G B R G B R G\nR . . . . . . . . .");
+  const Vector3 camera = pc->viewCamera->transform().position();
+  pc->TutorialGuide(Launcher() + Vector3{3, 3, 0} - camera);
+  ExpectNear(pc->shooterDirection, Deg(45), "towards the point", 1e-5f);
+  EXPECT_TRUE(pc->IsGuideShowing());
+
+  const std::vector<Point> points{{-1, -1}, {0, 1}, {5, 1}, {2, 0}};
+  EXPECT_EQ(pc->GetGridPointsSceneObject(points),
+            (std::vector<engine::GameObject*>{pc->shooter->gameObject(), pc->grid->Get(0, 1)->gameObject(),
+                                              pc->grid->Get(2, 0)->gameObject()}))
+      << "the launcher for (-1, -1); nothing for an empty cell";
+}
+
 TEST_F(AimTest, TheBeamDistanceIsExactForPointsOnTheLine) {
   const Vector3 a{0.3f, -7.35f, 0}, b = a + Deg(73) * 20;
   for (float s : {0.5f, 3.7f, 11.1f}) EXPECT_NEAR(PuzzleCtrl::CalcDistance(a, b, a + Deg(73) * s), 0, 1e-5f);
