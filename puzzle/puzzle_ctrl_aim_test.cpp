@@ -4,13 +4,18 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/audio.h"
 #include "engine/audio/null_audio_backend.h"
 #include "engine/input/input.h"
+#include "engine/render/render_texture.h"
 #include "engine/render/sprite_catalogue.h"
+#include "engine/sdl/offscreen_rasteriser.h"
+#include "engine/sdl/png_image.h"
 #include "engine/tween/tween_manager.h"
 #include "platform/hf_pool.h"
 #include "puzzle/guide_area.h"
@@ -25,6 +30,8 @@ using puzzle_testing::Journal;
 
 constexpr float kPi = 3.14159265358979f;
 Vector3 Deg(float degrees) { return {std::cos(degrees * kPi / 180), std::sin(degrees * kPi / 180), 0}; }
+
+constexpr engine::Color kGround{0.07f, 0.09f, 0.16f, 1};
 
 // Row 0 full; the rest of the board empty.
 constexpr const char* kTopRow = "R G B R G B R G B R G";
@@ -317,6 +324,44 @@ TEST_F(AimTest, TheDotsTakeTheLookOfTheShot) {
     EXPECT_TRUE(engine::SpriteCatalogue::Has(r.sprite)) << r.sprite << " is drawn";
     pc->ItemCancel();
     Settle();
+  }
+}
+
+// The play area drawn by the software renderer while a fire bomb is aimed off the left wall: the
+// dots and the 19 markers around the landing cell stand out from the backdrop, filled over the
+// bubbles and as rings on empty cells. GW_AIM_PICTURE names a file to keep the picture in.
+TEST_F(AimTest, AFireBombsGuideAndMarkersAreDrawn) {
+  StartOn("R G B R G B R G B R G\nG B R G B R G B R G\nB . . . . . . . . . R");
+  pc->BallFire(false);
+  Settle();
+  engine::sdl::OffscreenRasteriser::Install();
+  engine::Camera* cam = pc->viewCamera.get();
+  cam->SetBackgroundColor(kGround);
+  cam->SetFarClipPlane(500);
+  cam->SetTargetTexture(std::make_shared<engine::RenderTexture>(640, 960, 16));
+  pc->SetShooterDirection(Launcher() + Vector3{-3, 6, 0}, Launcher());
+  pc->DirectionMove(Front());
+  ASSERT_EQ(pc->guideAreas.size(), 19u);
+  ASSERT_TRUE(cam->Render());
+  const engine::RenderTexture& shot = *cam->targetTexture();
+  if (const char* path = std::getenv("GW_AIM_PICTURE")) {
+    engine::sdl::PngImage png(640, 960);
+    for (int y = 0; y < 960; ++y)
+      for (int x = 0; x < 640; ++x) png.Set(x, y, shot.GetPixel32(x, 959 - y));
+    EXPECT_TRUE(png.Save(path));
+  }
+  auto drawnAt = [&](Vector3 world) {
+    const Vector3 px = cam->WorldToScreenPoint(world);
+    const engine::Color32 c = shot.GetPixel32(static_cast<int>(px.x), static_cast<int>(px.y));
+    const engine::Color32 g = kGround.ToColor32();
+    return std::abs(c.r - g.r) + std::abs(c.g - g.g) + std::abs(c.b - g.b) > 40;
+  };
+  for (const Vector3& dot : Dots()) EXPECT_TRUE(drawnAt(dot)) << "a dot";
+  for (const auto& marker : pc->guideAreas) {
+    const Point cell = Coordinate::WorldToPuzzle(marker->transform().localPosition());
+    if (pc->grid->Get(cell)) continue;
+    // An empty cell's marker is a ring: drawn near its edge, clear in the middle.
+    EXPECT_TRUE(drawnAt(Cell(cell) + Vector3{0.45f * Coordinate::sizeX, 0, 0})) << cell.ToString();
   }
 }
 
