@@ -18,6 +18,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +28,11 @@
 #include "engine/game_object.h"
 #include "engine/input/multicast_event.h"
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/ref.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/routine.h"
@@ -251,9 +255,20 @@ class PuzzleCtrl : public engine::Component {
   int32_t DealColor(const std::vector<int32_t>& colors);
 
   // ----- aim (puzzle_ctrl_aim.cpp) -----
+  static constexpr float kMinAimDegrees = 10;    // the aim stays within 10 to 170 degrees of +X
+  static constexpr float kMaxAimDegrees = 170;
+  static constexpr float kDotSpacing = 2.0f / 3;  // world units between guide dots
+  static constexpr int32_t kMaxReflections = 20;  // a path ends at its 21st wall
+  static constexpr std::string_view kGuideAreaName = "GuideArea";
+
   void MouseTouch();
   void SetShooterDirection(engine::Vector3 touchPos, engine::Vector3 startPos);
+  // Places the guide dots; when the direction changed, or no guide is showing yet (so a second press
+  // in the very direction of the last shot still shows its guide and can shoot), also the path, the
+  // markers and the dots' look.
   void DirectionMove(BubbleHandler* _shooter);
+  // The flight and its landing cell. The landing cell is always free (empty, or a GhostDisable the
+  // shot displaces): when no cell of the path is, the free cell nearest to where the path stopped.
   void SetDestPosition(BubbleHandler* _shooter);
   void DirectionActive(bool isActive, BubbleHandler* _shooter);
   void GuideAreaActive(bool isActive);
@@ -262,13 +277,25 @@ class PuzzleCtrl : public engine::Component {
   void SetAimDisable();
   bool IsGuideShowing() const;
   void BounceBubbles();
+  // The bounce of one object, keyed by its identity: a bounce still running on it ends first.
+  // `count` is not used.
+  void Bounce(engine::GameObject* go, engine::Vector3 offset, int32_t count, float offsetFloat, float distance);
   void TutorialGuide(engine::Vector3 pos);
   BubbleHandler* GetGridPointSceneObject(Point point) const;
+  // For each point the bubble there; (-1, -1) names the launcher's front bubble. Empty cells give nothing.
+  std::vector<engine::GameObject*> GetGridPointsSceneObject(std::span<const Point> points) const;
   bool IsCollidingBubble(engine::Vector3 startPos, engine::Vector3 endPos) const;
+  // The distance of c from the straight line through a and b; from a itself when a and b coincide.
+  static float CalcDistance(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c);
+  static float Vector2ToDegree(engine::Vector2 v);
 
   // ----- the shot (puzzle_ctrl_shot.cpp) -----
+  static constexpr float kBeamNearer = 5;  // the beam plays this far in front of its bubble
   void Shoot();
   engine::Routine CoShoot(float time);
+  // Gives the animator's object back to the pool once its current state has played.
+  engine::Routine CoWaitAnimation(engine::Ref<engine::Animator> animator);
+  static bool AnimatorIsPlaying(const engine::Animator* animator);
 
   // ----- matching (puzzle_ctrl_match.cpp) -----
   // The landing pass, run once by the Match phase.
@@ -276,6 +303,12 @@ class PuzzleCtrl : public engine::Component {
   // The bubbles that will drop after this pass; releases the launcher (or asks the screen's tutorial).
   std::vector<BubbleHandler*> GetUnlinkBubbles();
   void SetRemainGhost();
+  // A match area as steps of a flood: list k pops 0.1 x k s after the first.
+  using MatchRings = std::vector<std::vector<BubbleHandler*>>;
+  // Every colour group a rainbow takes through one neighbour.
+  MatchRings GetColorTypeStepMatchBubbles(bool isMatch, BubbleHandler* targetBubble, float offsetTime);
+  // The cells of the beam's line from the launcher along the aim.
+  std::vector<Point> GetBeamArea();
   static constexpr bool IsColorType(int32_t t) { return BubbleKind::IsColorType(t); }
   static constexpr bool IsDestroyType(int32_t t) { return BubbleKind::IsDestroyType(t); }
   static constexpr bool IsMatchableWithoutColor(int32_t t) { return BubbleKind::IsMatchableWithoutColor(t); }
@@ -344,6 +377,25 @@ class PuzzleCtrl : public engine::Component {
   void StartQueueRoutine(engine::Routine routine);
 
   void Register();
+
+  // ----- aim helpers (puzzle_ctrl_aim.cpp) -----
+  // Where the step c-n meets a side wall (the wall from Y `bottom` to `top`), not counting c itself.
+  bool WallHit(engine::Vector3 c, engine::Vector3 n, float bottom, float top, engine::Vector3& hit) const;
+  // The cells a special shot landing at `point` would reach, into guideCells_.
+  void CollectGuideCells(Point point, const BubbleHandler* _shooter);
+  // The rainbow's preview asks the match rules, which mark the bubbles they visit; the marks are put
+  // back so the preview leaves the board as it found it.
+  void CollectRainbowCells(Point point);
+
+  std::vector<engine::RaycastHit> touchHits_;  // reused by MouseTouch
+  std::vector<Point> pathCells_;               // the cell of each point of movePaths
+  std::vector<Point> guideCells_;              // the cells under the landing markers
+  struct PreviewMark {
+    BubbleHandler* bubble;
+    int32_t matchedColor;
+    float effectTime;
+  };
+  std::vector<PreviewMark> previewMarks_;
 
   GAMESTATE state_ = GAMESTATE::PENDING;
   engine::RoutineHandle boardRoutine_;
