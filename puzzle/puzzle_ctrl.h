@@ -454,6 +454,10 @@ class PuzzleCtrl : public engine::Component {
   void LeaveInFlight(const BubbleHandler* view);
   // Adds points to the score and shows it.
   void CreditScore(int32_t points);
+  // What every pop's callback does: the view out of the in-flight set, its points credited; and for the
+  // pops whose view goes, back to the pool (asserted with `missing` when there is no view).
+  void CreditPop(BubbleHandler* view, int32_t score);
+  void ReturnPop(BubbleHandler* view, int32_t score, std::string_view missing);
 
   struct ViewRoutine {
     engine::Ref<BubbleHandler> view;

@@ -26,6 +26,14 @@ bool HasColor(int32_t code, int32_t color) { return ColorCode::Low(code) == colo
 
 Point CellOf(const BubbleHandler* b) { return {b->x(), b->y()}; }
 
+// Puts a flood's find into its ring, `base` rings on.
+template <class Hit>
+void AddToRing(std::vector<std::vector<BubbleHandler*>>& rings, const Hit& h, size_t base = 0) {
+  const size_t ring = base + static_cast<size_t>(h.ring);
+  if (ring >= rings.size()) rings.resize(ring + 1);
+  rings[ring].push_back(h.bubble);
+}
+
 bool IsKind(const BubbleHandler* b, BubbleType kind) { return b->t() == Code(kind); }
 
 }  // namespace
@@ -84,8 +92,7 @@ PuzzleCtrl::MatchRings PuzzleCtrl::GetStepMatchBubble(BubbleHandler* bubble, int
   MatchRings rings;
   StepFlood(bubble, matchColor, isContainIceBubble, floodHits_);
   for (const FloodHit& h : floodHits_) {
-    if (static_cast<size_t>(h.ring) >= rings.size()) rings.resize(static_cast<size_t>(h.ring) + 1);
-    rings[static_cast<size_t>(h.ring)].push_back(h.bubble);
+    AddToRing(rings, h);
     h.bubble->effectTime = h.bubble == bubble ? 0.0f : kRingSeconds * static_cast<float>(h.ring);
     if (h.ice) h.bubble->bubbleInfo->c = bubble->c();
   }
@@ -134,10 +141,7 @@ PuzzleCtrl::MatchRings PuzzleCtrl::GetColorTypeStepMatchBubbles(bool isMatch, Bu
                                                                 float offsetTime) {
   MatchRings rings;
   ColorGroups(isMatch, targetBubble, offsetTime, floodHits2_);
-  for (const FloodHit& h : floodHits2_) {
-    if (static_cast<size_t>(h.ring) >= rings.size()) rings.resize(static_cast<size_t>(h.ring) + 1);
-    rings[static_cast<size_t>(h.ring)].push_back(h.bubble);
-  }
+  for (const FloodHit& h : floodHits2_) AddToRing(rings, h);
   return rings;
 }
 
@@ -231,11 +235,7 @@ PuzzleCtrl::MatchRings PuzzleCtrl::GetMatchArea(BubbleHandler* bubble, int32_t m
         } else if (IsColorType(n->t())) {
           ColorGroups(true, n, offsetTime, floodHits2_);
           const size_t base = rings.size();
-          for (const FloodHit& h : floodHits2_) {
-            const size_t ring = base + static_cast<size_t>(h.ring);
-            if (ring >= rings.size()) rings.resize(ring + 1);
-            rings[ring].push_back(h.bubble);
-          }
+          for (const FloodHit& h : floodHits2_) AddToRing(rings, h, base);
         }
       }
       return rings;

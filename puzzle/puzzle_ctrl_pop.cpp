@@ -63,44 +63,38 @@ void PuzzleCtrl::CreditScore(int32_t points) {
   ShowScore();
 }
 
-void PuzzleCtrl::OnSpecialPop(BubbleHandler* view, int32_t score) {
+void PuzzleCtrl::CreditPop(BubbleHandler* view, int32_t score) {
   LeaveInFlight(view);
   CreditScore(score);
+}
+
+void PuzzleCtrl::ReturnPop(BubbleHandler* view, int32_t score, std::string_view missing) {
+  CreditPop(view, score);
+  if (Debugger::Assert(view != nullptr, missing)) ReturnToPool(view);
+}
+
+void PuzzleCtrl::OnSpecialPop(BubbleHandler* view, int32_t score) {
+  CreditPop(view, score);
   if (view) ReturnToPool(view);
 }
 
-void PuzzleCtrl::OnPlainPop(BubbleHandler* view, int32_t score) {
-  LeaveInFlight(view);
-  CreditScore(score);
-  if (Debugger::Assert(view != nullptr, "CoMatch handler == null")) ReturnToPool(view);
-}
+void PuzzleCtrl::OnPlainPop(BubbleHandler* view, int32_t score) { ReturnPop(view, score, "CoMatch handler == null"); }
 
-void PuzzleCtrl::OnTwoColorPop(BubbleHandler* view, int32_t score) {
-  LeaveInFlight(view);
-  CreditScore(score);  // the view stays on the board with its other colour
-}
+// The view stays on the board with its other colour.
+void PuzzleCtrl::OnTwoColorPop(BubbleHandler* view, int32_t score) { CreditPop(view, score); }
 
 void PuzzleCtrl::OnWoodBreak(BubbleHandler* view, int32_t score) {
-  LeaveInFlight(view);
-  CreditScore(score);
-  if (Debugger::Assert(view != nullptr, "CoStoneBubble handler == null")) ReturnToPool(view);
+  ReturnPop(view, score, "CoStoneBubble handler == null");
 }
 
-void PuzzleCtrl::OnCloudPop(BubbleHandler* view, int32_t score) {
-  LeaveInFlight(view);
-  CreditScore(score);
-  if (Debugger::Assert(view != nullptr, "CloudBubble handler == null")) ReturnToPool(view);
-}
+void PuzzleCtrl::OnCloudPop(BubbleHandler* view, int32_t score) { ReturnPop(view, score, "CloudBubble handler == null"); }
 
 void PuzzleCtrl::OnCloudPhasePop(BubbleHandler* view, int32_t score) {
-  LeaveInFlight(view);
-  CreditScore(score);
-  if (Debugger::Assert(view != nullptr, "CoCloudBubble handler == null")) ReturnToPool(view);
+  ReturnPop(view, score, "CoCloudBubble handler == null");
 }
 
 void PuzzleCtrl::OnChainBreak(BubbleHandler* view, int32_t score) {
-  LeaveInFlight(view);
-  CreditScore(score);
+  CreditPop(view, score);
   if (!Debugger::Assert(view != nullptr, "ChainBubble handler == null")) return;
   // Drawn again as the plain bubble the chain held, unless a later pass has taken it meanwhile.
   if (OnBoard(view)) view->SetData(view->bubbleInfo, BubbleState::Stay);
