@@ -38,7 +38,7 @@ constexpr float kBounceOut = 0.1f, kBounceBack = 0.3f;
 // Room for a path that climbs a whole board, so aiming allocates nothing once it has run.
 constexpr size_t kPathReserve = 1024;
 
-bool OnBoard(Point p) { return p.y >= 0 && p.x >= 0 && p.x < Coordinate::RowWidth(p.y); }
+bool IsBoardCell(Point p) { return p.y >= 0 && p.x >= 0 && p.x < Coordinate::RowWidth(p.y); }
 }  // namespace
 
 // ----- touch and direction -----
@@ -280,43 +280,9 @@ void PuzzleCtrl::ShowGuideArea(Point point, BubbleHandler* _shooter) {
 void PuzzleCtrl::CollectGuideCells(Point point, const BubbleHandler* _shooter) {
   guideCells_.clear();
   if (!_shooter) return;
-  switch (static_cast<BubbleType>(_shooter->t())) {
-    case BubbleType::Lightning:
-      for (int32_t x = 0; x < Coordinate::width; ++x) guideCells_.push_back({x, point.y});
-      break;
-    case BubbleType::Fire: Coordinate::GetNeighbor2Points(point, 2, guideCells_); break;
-    case BubbleType::Rainbow: CollectRainbowCells(point); break;
-    case BubbleType::Beam:
-      for (Point p : GetBeamArea()) guideCells_.push_back(p);
-      break;
-    default: break;
-  }
+  GetGuideAreaCells(_shooter->t(), point, guideCells_);
   // Cells beside the walls or above the top are no cells: no marker stands outside the board.
-  std::erase_if(guideCells_, [](Point p) { return !OnBoard(p); });
-}
-
-void PuzzleCtrl::CollectRainbowCells(Point point) {
-  BubbleGrid* board = grid.get();
-  previewMarks_.clear();
-  for (BubbleHandler* b : board->Grid())
-    if (b) previewMarks_.push_back({b, b->matchedColor, b->effectTime});
-  for (Point n : Coordinate::GetNeighborPoints(point)) {
-    BubbleHandler* b = board->Get(n);
-    if (!b) continue;
-    const int32_t t = b->t();
-    if (t == Code(BubbleType::Wood) || t == Code(BubbleType::Ice)) {
-      guideCells_.push_back(n);
-    } else if (IsColorType(t)) {
-      for (const std::vector<BubbleHandler*>& ring : GetColorTypeStepMatchBubbles(false, b, 0))
-        for (const BubbleHandler* taken : ring)
-          if (taken) guideCells_.push_back({taken->x(), taken->y()});
-    }
-  }
-  // A later pass would otherwise take a two-colour bubble by the colour the preview left on it.
-  for (const PreviewMark& m : previewMarks_) {
-    m.bubble->matchedColor = m.matchedColor;
-    m.bubble->effectTime = m.effectTime;
-  }
+  std::erase_if(guideCells_, [](Point p) { return !IsBoardCell(p); });
 }
 
 bool PuzzleCtrl::IsGuideShowing() const {
@@ -387,24 +353,4 @@ bool PuzzleCtrl::IsCollidingBubble(Vector3 startPos, Vector3 endPos) const {
   return grid && grid->IsCollidingBubble(startPos, endPos);
 }
 
-// Twice the triangle's area over its base, the area taken from the cross product: Heron's formula
-// gives the same in exact arithmetic but cancels to nothing (or NaN) for points on the line.
-float PuzzleCtrl::CalcDistance(Vector3 a, Vector3 b, Vector3 c) {
-  const Vector3 base = b - a;
-  const float length = base.magnitude();
-  if (length == 0) return (c - a).magnitude();
-  return Vector3::Cross(base, c - a).magnitude() / length;
-}
-
 float PuzzleCtrl::Vector2ToDegree(engine::Vector2 v) { return std::atan2(v.y, v.x) * kDegrees; }
-
-// ----- the match areas the markers show -----
-// They belong to the match rules; until those are built they take nothing, so the rainbow and beam
-// markers stay empty. The rules' own bodies replace these two.
-
-PuzzleCtrl::MatchRings PuzzleCtrl::GetColorTypeStepMatchBubbles(bool /*isMatch*/, BubbleHandler* /*targetBubble*/,
-                                                                float /*offsetTime*/) {
-  return {};
-}
-
-std::vector<Point> PuzzleCtrl::GetBeamArea() { return {}; }
