@@ -40,6 +40,8 @@ std::string HelpText() {
          "  --screenshot FILE.png  save the last frame (frame N with --frames N) as a PNG\n"
          "  --check-data FILE      load a data file, print its package and level counts, and exit\n"
          "  --automation           start the test-automation bridge on 127.0.0.1:14813\n"
+         "  --authoring            developer mode: tapping a locked level on the map unlocks it,\n"
+         "                         clearing every level before it (rewrites the player's progress)\n"
          "  --verbose              also print the debug lines of the log\n";
 }
 
@@ -61,6 +63,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--automation") {
       o.automation = true;
+    } else if (a == "--authoring") {
+      o.authoring = true;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--frames") {

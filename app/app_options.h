@@ -21,6 +21,7 @@ struct AppOptions {
   std::optional<std::string> checkData;
   bool verbose = false;     // echo the log's debug lines too
   bool automation = false;  // start the test-automation bridge
+  bool authoring = false;   // run as inside the authoring environment (developer shortcuts on)
 };
 
 struct ParseResult {

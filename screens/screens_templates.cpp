@@ -1,11 +1,26 @@
 #include "screens/screens_templates.h"
 
 #include "scene/play_engine_scene.h"
+#include "screens/dialog_layout.h"
+#include "screens/map_sprites.h"
 
 void RegisterScreensTemplates() {
   RegisterPlaySceneTemplate();
   RegisterLevelSceneTemplate();
   RegisterLevelTemplate();
+  RegisterLevelLineTemplate();
+  map_sprites::RegisterMapSprites();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "LevelScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "PlayScene");
+
+  dialog_layout::RegisterSprites();
+  RegisterHavingFunPopupTemplate();
+  RegisterRatePopupTemplate();
+  RegisterHavingFunCompletePopupTemplate();
+  RegisterFeedBackPopupTemplate();
+  RegisterExitPopupTemplate();
+  RegisterAlertPopupTemplate();
+  for (const char* popup :
+       {"HavingFunPopup", "RatePopup", "HavingFunCompletePopup", "FeedBackPopup", "ExitPopup", "AlertPopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 }

@@ -1,7 +1,6 @@
 #pragma once
 // The screens layer's templates, registered once at start-up, and its members of the main scene
-// "Play". Until the level-play screen and the level map are built, "PlayScene" and "LevelScene" are
-// stand-ins that name themselves, and "Level" is a plain level ball.
+// "Play". Until the level-play screen is built, "PlayScene" is a stand-in that names itself.
 
 void RegisterScreensTemplates();
 
@@ -9,3 +8,10 @@ void RegisterScreensTemplates();
 void RegisterPlaySceneTemplate();
 void RegisterLevelSceneTemplate();
 void RegisterLevelTemplate();
+void RegisterLevelLineTemplate();
+void RegisterHavingFunPopupTemplate();
+void RegisterRatePopupTemplate();
+void RegisterHavingFunCompletePopupTemplate();
+void RegisterFeedBackPopupTemplate();
+void RegisterExitPopupTemplate();
+void RegisterAlertPopupTemplate();
