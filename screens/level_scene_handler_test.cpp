@@ -219,3 +219,169 @@ TEST_F(LevelSceneTest, TheFirstBuildPausesAfterWaitCountNewBallsAndThenAfterEver
 
 
 }  // namespace
+
+namespace {
+
+// ----- the ready popup -----
+
+TEST_F(LevelSceneTest, ABallOpensTheReadyPopupWhosePlayResultStartsThePlayScreen) {
+  UseData(2, 10);
+  Progress(1, 2);
+  BuildScene();
+  EnterMap();
+  journal.clear();
+  const LevelSceneHandler::ThemeItem& first = Map()->themeItems.at(0);
+  first.FindBall(&Level(0, 4))->GetComponent<engine::UIItem>()->SimulateClick();
+  Settle();
+  EXPECT_THAT(journal, ElementsAre("ReadyPopup:enter(4)"));
+  EXPECT_EQ(Root().currentPackage, &Package(0));
+  EXPECT_EQ(Root().currentLevel, &Level(0, 4));
+
+  // Closed without playing: the map stays and its balls are drawn again from the records, reused.
+  Level(0, 4).record().starCount = 3;
+  const size_t balls = BallsInUse();
+  ASSERT_TRUE(Scene::ClosePopup("ReadyPopup", ParamDictionary{{"isPlay", false}}));
+  Step(2);
+  EXPECT_EQ(Scene::CurrentScene()->name(), "LevelScene");
+  EXPECT_TRUE(first.FindBall(&Level(0, 4))->star[2]->activeSelf());
+  EXPECT_EQ(BallsInUse(), balls);
+
+  // Played: the play screen gets its own dictionary with the moves the popup added.
+  journal.clear();
+  Map()->themeItems.at(1).FindBall(&Level(1, 2))->GetComponent<engine::UIItem>()->SimulateClick();
+  Settle();
+  ASSERT_TRUE(Scene::ClosePopup("ReadyPopup", ParamDictionary{{"isPlay", true}, {"addMoveCount", 3}, {"extra", 1}}));
+  Step(20);
+  EXPECT_THAT(journal, ElementsAre("ReadyPopup:enter(12)", "ReadyPopup:leave", "SettingOverlay:leave",
+                                   "PlayScene:enter({addMoveCount: 3, isEdit: false})"));
+  EXPECT_EQ(Scene::CurrentScene()->name(), "PlayScene");
+  ExpectNoErrors();
+}
+
+// A level must come with its own package; anything else opens nothing and stores nothing.
+TEST_F(LevelSceneTest, OnClickLevelOpensOnlyALevelOfThePackageItNames) {
+  UseData(2, 10);
+  Progress(0, 3);
+  BuildScene();
+  EnterMap();
+  journal.clear();
+  const std::string stored = PlayerPrefs::GetString("packages.Episode2.levels.0", "none");
+  Map()->gameObject()->SendMessage("OnClickLevel", ParamDictionary{{"Package", &Package(0)}, {"Level", &Level(1, 0)}});
+  Map()->gameObject()->SendMessage("OnClickLevel", ParamDictionary{{"Package", &Package(1)}});
+  Settle();
+  EXPECT_THAT(journal, ElementsAre());
+  EXPECT_EQ(Root().currentLevel, &Level(0, 3));
+  EXPECT_EQ(PlayerPrefs::GetString("packages.Episode2.levels.0", "none"), stored);
+  EXPECT_EQ(logs->Count(engine::LogType::Error), 2);
+
+  // The overlay's level button names a level of the current package: unlocked (saved) and opened.
+  Map()->gameObject()->SendMessage("OnClickLevel", ParamDictionary{{"Package", &Package(1)}, {"Level", &Level(1, 0)}});
+  Settle();
+  EXPECT_THAT(journal, ElementsAre("ReadyPopup:enter(10)"));
+  EXPECT_EQ(PlayerPrefs::GetString("packages.Episode2"), R"({"isClear":false,"locked":false})");
+  EXPECT_EQ(PlayerPrefs::GetString("packages.Episode2.levels.0"),
+            R"({"locked":false,"isClear":false,"isGainReward":false,"starCount":0,"bestScore":0})");
+  EXPECT_EQ(Root().currentPackage, &Package(1));
+}
+
+// ----- locked balls -----
+
+TEST_F(LevelSceneTest, ALockedBallOpensOnlyThroughTheDeveloperUnlockOfTheAuthoringEnvironment) {
+  UseData(2, 10);
+  Progress(0, 3);
+  BuildScene();
+  EnterMap();
+  journal.clear();
+  engine::UIItem* locked = Map()->themeItems.at(1).FindBall(&Level(1, 2))->GetComponent<engine::UIItem>();
+  locked->SimulateClick();
+  Settle();
+  EXPECT_THAT(journal, ElementsAre());
+  EXPECT_FALSE(PlayerPrefs::HasKey("packages.Episode2.levels.2"));
+  EXPECT_FALSE(Hollyfen::Profile::IsEnableCheat());
+
+  engine::Application::SetEditor(true);
+  locked->SimulateClick();
+  Settle();
+  EXPECT_TRUE(Hollyfen::Profile::IsEnableCheat());
+  EXPECT_THAT(journal, ElementsAre("ReadyPopup:enter(12)"));
+  auto cleared = [](const Data::Level& l) {
+    return R"({"locked":false,"isClear":true,"isGainReward":true,"starCount":3,"bestScore":)" +
+           std::to_string(l.boardCondition.starScore[2]) + "}";
+  };
+  for (int p = 0; p < 2; ++p)
+    for (int l = 0; l < (p == 0 ? 10 : 2); ++l)
+      EXPECT_EQ(PlayerPrefs::GetString(*Level(p, l).key), cleared(Level(p, l))) << p << " " << l;
+  EXPECT_EQ(PlayerPrefs::GetString("packages.Episode2.levels.2"),
+            R"({"locked":false,"isClear":false,"isGainReward":false,"starCount":0,"bestScore":0})");
+  EXPECT_FALSE(PlayerPrefs::HasKey("packages.Episode2.levels.3"));
+  EXPECT_EQ(PlayerPrefs::GetString("packages.Episode1"), R"({"isClear":true,"locked":false})");
+  EXPECT_EQ(PlayerPrefs::GetString("packages.Episode2"), R"({"isClear":false,"locked":false})");
+  EXPECT_EQ(Root().currentLevel, &Level(1, 2));
+}
+
+// ----- the daily reward -----
+
+TEST_F(LevelSceneTest, TheDailyRewardIsDueOncePerDayAfterTheFifthLevelUntilTheWeekIsTaken) {
+  struct Case {
+    bool fifthCleared;
+    const char* reward;  // none: never stored
+    const char* time;
+    bool due;
+  };
+  const Case cases[] = {
+      {false, nullptr, nullptr, false},
+      {true, nullptr, nullptr, true},
+      {true, "1,1,1,1,1,1,1", "NONE", false},
+      {true, "1,0,0,0,0,0,0", "2024/03/05 08:00:00", false},  // taken today
+      {true, "1,0,0,0,0,0,0", "2024/03/04 23:59:59", true},   // yesterday
+      {true, "1,1,0,0,0,0,0", "2024/03/06 01:00:00", false},  // the clock went back
+      {true, "1,1,0,0,0,0,0", "not a time", true},
+  };
+  UseData(1, 10);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.reward ? c.reward : "-") + " " + (c.time ? c.time : "-"));
+    Level(0, 4).record().isClear = c.fifthCleared;
+    if (c.reward) PlayerPrefs::SetString("REWARD", c.reward);
+    else PlayerPrefs::DeleteKey("REWARD");
+    if (c.time) PlayerPrefs::SetString("REWARD_TIME", c.time);
+    else PlayerPrefs::DeleteKey("REWARD_TIME");
+    EXPECT_EQ(LevelSceneHandler::IsDailyRewardDue(), c.due);
+  }
+
+  // Due on entry: queued first, the overlay shows after it.
+  PlayerPrefs::DeleteKey("REWARD_TIME");
+  Progress(0, 6);
+  BuildScene();
+  EnterMap();
+  EXPECT_THAT(journal, ElementsAre("DailyPopup:enter(self)", "SettingOverlay:enter"));
+}
+
+// ----- the back key -----
+
+TEST_F(LevelSceneTest, TheBackKeyOffersToQuitAndQuitsOnlyOnQuit) {
+  UseData(1, 10);
+  Progress(0, 2);
+  BuildScene();
+  EnterMap();
+  Scene::Escape();
+  Settle();
+  EXPECT_EQ(TopPopupName(), "ExitPopup");
+  Press("OnClickClose");
+  EXPECT_EQ(TopPopupName(), "none");
+  EXPECT_FALSE(engine::Engine::Get().quitRequested());
+
+  // Behind the map's curtain the back key does nothing.
+  Map()->levelCurtain->SetActive(true);
+  Scene::Escape();
+  Settle();
+  EXPECT_EQ(TopPopupName(), "none");
+  Map()->levelCurtain->SetActive(false);
+
+  Scene::Escape();
+  Settle();
+  Press("OnClickOk");
+  EXPECT_TRUE(engine::Engine::Get().quitRequested());
+  ExpectNoErrors();
+}
+
+}  // namespace

@@ -69,9 +69,11 @@ void RegisterMapSprites() {
   add(Ball(kLockedBall, {0.52f, 0.54f, 0.60f, 1}));
 
   // A padlock: a grey shackle entering a gold body with a keyhole.
-  SpriteDrawing lock = Drawing(kLock, SpriteShape::Rect, Color(0, 0, 0, 0), kInk, 34, 40);
-  SpriteMark shackle = Mark(SpriteShape::Ring, {0.30f, 0.30f, 0.36f, 1}, {0, 0.22f}, {0.6f, 0.6f});
-  shackle.thickness = 0.3f;
+  SpriteDrawing lock = Drawing(kLock, SpriteShape::Rect, Color(0, 0, 0, 0), kInk, 40, 46);
+  SpriteMark shackle = Mark(SpriteShape::Ring, {0.86f, 0.86f, 0.90f, 1}, {0, 0.2f}, {0.62f, 0.7f});
+  shackle.thickness = 0.34f;
+  shackle.outline = 2;
+  shackle.outlineColor = kInk;
   shackle.clip = engine::SpriteClip::Top;
   lock.marks.push_back(shackle);
   SpriteMark body = Mark(SpriteShape::RoundedRect, kGold, {0, -0.4f}, {0.95f, 0.6f});

@@ -5,6 +5,16 @@
 #include "scene/scene.h"
 #include "sdk/store_page.h"
 
+namespace {
+
+// The wait holds the operation only by pointer (the routine's local keeps it): a capture with a
+// destructor in a co_await's temporary is not safe with this compiler.
+engine::WaitUntil Answered(const sdk::ReviewOperation* operation) {
+  return engine::WaitUntil{[operation] { return operation->isDone(); }};
+}
+
+}  // namespace
+
 RatePopupHandler::RatePopupHandler() {
   OnButton("OnClickOk", [this] {
     if (!Close()) return;
@@ -24,8 +34,9 @@ engine::Routine RatePopupHandler::InitReview(engine::Ref<RatePopupHandler> self,
   if (!handler) co_return;
   if (!handler->reviewManager_) handler->reviewManager_ = std::make_unique<sdk::ReviewManager>();
   std::shared_ptr<sdk::ReviewOperation> request = handler->reviewManager_->RequestReviewFlow();
-  co_await engine::WaitUntil{[request] { return request->isDone(); }};
-  if (std::optional<sdk::ReviewInfo> info = request->result()) {
+  co_await Answered(request.get());
+  const std::optional<sdk::ReviewInfo> info = request->result();
+  if (info) {
     if ((handler = self.get())) handler->reviewInfo_ = info;
   } else if (force) {
     DirectlyOpen();
@@ -44,7 +55,7 @@ engine::Routine RatePopupHandler::LaunchReview(engine::Ref<RatePopupHandler> sel
   }
   std::shared_ptr<sdk::ReviewOperation> launch = handler->reviewManager_->LaunchReviewFlow(*handler->reviewInfo_);
   handler->reviewInfo_.reset();
-  co_await engine::WaitUntil{[launch] { return launch->isDone(); }};
+  co_await Answered(launch.get());
   if (launch->error() != sdk::ReviewErrorCode::NoError) DirectlyOpen();
 }
 

@@ -21,6 +21,7 @@
 #include "data/data_file.h"
 #include "data/root.h"
 #include "data/testing/sample_data.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/game_object.h"
 #include "engine/log.h"
 #include "engine/player_prefs.h"
@@ -28,6 +29,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/resources.h"
+#include "platform/hf_sound.h"
 #include "platform/platform.h"
 #include "platform/platform_test_fixture.h"
 #include "scene/handler_roles.h"
@@ -85,6 +87,12 @@ class ScreensTest : public Hollyfen::testing::PlatformTest {
     engine::Screen::SetResolution(640, 960);
     RegisterWidgetTemplates();
     RegisterScreensTemplates();
+    engine::Resources::RegisterAsset<Hollyfen::HFSound>(std::string(Hollyfen::HFSound::settingsAssetName), [] {
+      auto settings = std::make_shared<Hollyfen::HFSound>();
+      for (const char* clip : {"common_button", "popup_in", "popup_out"})
+        settings->audioClips.push_back(engine::AudioClip::Register(clip, 0.1f));
+      return settings;
+    });
     dataFile_ = StorePath() + ".data";
     // Every day of the week's reward taken: the daily popup stays away unless a test wants it.
     engine::PlayerPrefs::SetString("REWARD", "1,1,1,1,1,1,1");
