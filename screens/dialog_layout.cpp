@@ -22,6 +22,7 @@ namespace {
 constexpr engine::Color kGold{1.0f, 0.85f, 0.35f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr const char* kCloseSprite = "dialog_close";
+constexpr const char* kPanelSprite = "dialog_panel";
 // The dialogs' places: far below the screens, one column apart.
 constexpr Vector3 kFirstPlace{0, -2000, 0};
 constexpr float kPlaceStep = 100;
@@ -75,10 +76,7 @@ Parts Build(GameObject& root, const Look& look) {
 
   Parts parts;
   parts.content = Child(root, "content", Vector3::zero());
-  GameObject* panel = Child(*parts.content, "panel", {0, 0, 1});
-  Sheet(*panel, "panel", kPanelPixels);
-  // The panel lets a little through; a second sheet behind keeps the game from showing.
-  Sheet(*Child(*panel, "backing", {0, 0, 0.05f}), "panel", kPanelPixels);
+  Sheet(*Child(*parts.content, "panel", {0, 0, 1}), kPanelSprite, kPanelPixels);
   parts.title = AddTextLabel(*parts.content, "title", Locale::GetString(look.titleKey), {0, kTitleY, 0}, 0.8f, kGold);
   parts.message = AddTextLabel(*parts.content, "message", Locale::GetString(look.messageKey), {0, kMessageY, 0}, 0.55f, kWhite);
 
@@ -111,6 +109,18 @@ Parts Build(GameObject& root, const Look& look) {
 }
 
 void RegisterSprites() {
+  // Opaque, so nothing of the game shows through the text.
+  engine::SpriteDrawing panel;
+  panel.name = kPanelSprite;
+  panel.shape = engine::SpriteShape::RoundedRect;
+  panel.fill = {0.16f, 0.20f, 0.32f, 1};
+  panel.accent = {0.55f, 0.65f, 0.90f, 1};
+  panel.size = {96, 96};
+  panel.cornerRadius = 18;
+  panel.outline = 3;
+  panel.borderLeft = panel.borderRight = panel.borderBottom = panel.borderTop = 22;
+  engine::SpriteCatalogue::Register(std::move(panel));
+
   engine::SpriteDrawing d;
   d.name = kCloseSprite;
   d.shape = engine::SpriteShape::Circle;

@@ -37,7 +37,7 @@ struct Parts {
 
 Parts Build(engine::GameObject& root, const Look& look);
 
-// The close button's drawing; start-up registers it once.
+// The drawings of the panel and the close button; start-up registers them once.
 void RegisterSprites();
 
 }  // namespace dialog_layout
