@@ -16,17 +16,18 @@ using engine::Vector3;
 namespace {
 
 constexpr float kDotSpacing = 0.5f;
-constexpr float kLineBelow = 0.95f;
 
 }  // namespace
 
 void RegisterLevelLineTemplate() {
   engine::Resources::RegisterTemplate(std::string(LevelSceneHandler::kLineTemplateName), [](GameObject& root) {
+    using ThemeItem = LevelSceneHandler::ThemeItem;
     root.AddComponent<Hollyfen::HFRecycler>();
-    const LevelSceneHandler::ThemeItem layout;
+    const ThemeItem layout;
     // The six balls of a group, then the next group's first, relative to the line.
     std::vector<Vector3> stops;
-    for (const Vector3& p : layout.levelPositions) stops.push_back({p.x, p.y - layout.levelPositions[0].y + kLineBelow, 0});
+    const float first = layout.levelPositions[0].y;
+    for (const Vector3& p : layout.levelPositions) stops.push_back({p.x, p.y - first + ThemeItem::kLineBelow, 0});
     stops.push_back({stops[0].x, stops[0].y + layout.padY, 0});
     int dots = 0;
     for (size_t s = 0; s + 1 < stops.size(); ++s) {

@@ -51,6 +51,9 @@ class LevelSceneHandler : public engine::Component, public IGameScene {
                                                       {-1.22f, 7.13f, -2},
                                                       {-3.87f, 8.32f, -2}}};
     float padY = 6.1f;  // the height of one group of six levels
+    // The road under a group's first ball stands this far below and behind it.
+    static constexpr float kLineBelow = 0.95f;
+    static constexpr float kLineBehind = 0.2f;
 
     // Unlocks the package and its first level (both saved) when the package before it is cleared.
     void Setup(engine::GameObject* contents, Data::Package* package);

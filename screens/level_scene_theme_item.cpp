@@ -11,14 +11,6 @@ using engine::GameObject;
 using engine::Vector3;
 using Hollyfen::HFPool;
 
-namespace {
-
-// The road under a group's first ball, and how far below and behind it.
-constexpr float kLineBelow = 0.95f;
-constexpr float kLineBehind = 0.2f;
-
-}  // namespace
-
 void LevelSceneHandler::ThemeItem::Setup(GameObject* container, Data::Package* package) {
   contents = container;
   theme = package;
