@@ -40,8 +40,8 @@ std::string HelpText() {
          "  --screenshot FILE.png  save the last frame (frame N with --frames N) as a PNG\n"
          "  --check-data FILE      load a data file, print its package and level counts, and exit\n"
          "  --automation           start the test-automation bridge on 127.0.0.1:14813\n"
-         "  --authoring            developer mode: tapping a locked level on the map unlocks it,\n"
-         "                         clearing every level before it (rewrites the player's progress)\n"
+         "  --authoring            developer mode: a level tapped on the map opens even when locked,\n"
+         "                         and every level before it is cleared (rewrites the player's progress)\n"
          "  --verbose              also print the debug lines of the log\n";
 }
 

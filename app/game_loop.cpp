@@ -142,7 +142,8 @@ int RunGame(const AppOptions& options) {
   }
   Application::SetHeadless(headless);
   Application::SetEditor(options.authoring);
-  if (options.authoring) Log::Warning("Authoring mode: tapping a locked level unlocks it and clears every level before it");
+  if (options.authoring)
+    Log::Warning("Authoring mode: a level tapped on the map opens even when locked, and every level before it is cleared");
   DataFolders::ForThisGame(Application::persistentDataPath()).Use();
   // Cameras render into textures through a software renderer, with a window or without.
   sdl::OffscreenRasteriser::Install();
