@@ -44,6 +44,8 @@ std::string HelpText() {
          "  --automation           start the test-automation bridge on 127.0.0.1:14813\n"
          "  --automation-port N    start it on port N instead (0: any free port); the game prints\n"
          "                         the bridge's address once it listens\n"
+         "  --authoring            developer mode: a level tapped on the map opens even when locked,\n"
+         "                         and every level before it is cleared (rewrites the player's progress)\n"
          "  --verbose              also print the debug lines of the log\n";
 }
 
@@ -74,6 +76,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
         o.automation = true;
         o.automationPort = port;
       }
+    } else if (a == "--authoring") {
+      o.authoring = true;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--frames") {

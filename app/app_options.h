@@ -26,6 +26,7 @@ struct AppOptions {
   // Its loopback port instead of the usual one (0: a free one the system picks); implies automation.
   std::optional<int> automationPort;
   std::vector<ScriptedTouch> touches;  // played into the run, frame by frame
+  bool authoring = false;   // run as inside the authoring environment (developer shortcuts on)
 };
 
 struct ParseResult {

@@ -6,9 +6,11 @@ namespace app {
 namespace {
 
 TEST(AppOptions, ParsesKnownFlags) {
-  auto r = ParseOptions({"--headless", "--frames", "60", "--data-dir", "/tmp/x", "--window", "480x720"});
+  auto r = ParseOptions({"--headless", "--frames", "60", "--data-dir", "/tmp/x", "--window", "480x720", "--authoring"});
   ASSERT_EQ(r.error, "");
   EXPECT_TRUE(r.options.headless);
+  EXPECT_TRUE(r.options.authoring);
+  EXPECT_FALSE(ParseOptions({}).options.authoring);
   EXPECT_EQ(r.options.frames, 60);
   EXPECT_EQ(r.options.dataDir, "/tmp/x");
   EXPECT_EQ(r.options.windowWidth, 480);
@@ -82,7 +84,7 @@ TEST(AppOptions, HelpListsEveryFlagThatWorks) {
   std::string help = HelpText();
   for (const char* flag :
        {"--help", "--headless", "--frames", "--data-dir", "--window", "--screenshot", "--check-data", "--verbose",
-        "--automation", "--automation-port", "--touch"})
+        "--automation", "--automation-port", "--touch", "--authoring"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.find("64 to 8192"), std::string::npos);
 }

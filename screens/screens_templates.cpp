@@ -1,12 +1,16 @@
 #include "screens/screens_templates.h"
 
 #include "scene/play_engine_scene.h"
+#include "screens/dialog_layout.h"
+#include "screens/map_sprites.h"
 #include "screens/popup_layout.h"
 
 void RegisterScreensTemplates() {
   RegisterPlaySceneTemplate();
   RegisterLevelSceneTemplate();
   RegisterLevelTemplate();
+  RegisterLevelLineTemplate();
+  map_sprites::RegisterMapSprites();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "LevelScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "PlayScene");
   popup_layout::RegisterSprites();
@@ -16,5 +20,16 @@ void RegisterScreensTemplates() {
   RegisterWeekendSalePopupTemplate();
   RegisterDemoPurchaseCardTemplate();
   for (const char* popup : {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+
+  dialog_layout::RegisterSprites();
+  RegisterHavingFunPopupTemplate();
+  RegisterRatePopupTemplate();
+  RegisterHavingFunCompletePopupTemplate();
+  RegisterFeedBackPopupTemplate();
+  RegisterExitPopupTemplate();
+  RegisterAlertPopupTemplate();
+  for (const char* popup :
+       {"HavingFunPopup", "RatePopup", "HavingFunCompletePopup", "FeedBackPopup", "ExitPopup", "AlertPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 }

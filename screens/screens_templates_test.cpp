@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -52,8 +53,9 @@ TEST_F(ScreensTemplatesTest, TheStoreAndOfferPopupsAreMembersEachAtAPlaceOfItsOw
   RegisterWidgetTemplates();
   RegisterScreensTemplates();
   const std::vector<std::string> popups = {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"};
-  EXPECT_EQ(PlayEngineScene::Members(PlayEngineScene::Role::Popup), popups);
-  std::vector<float> places;
+  const std::vector<std::string>& members = PlayEngineScene::Members(PlayEngineScene::Role::Popup);
+  for (const std::string& name : popups) EXPECT_NE(std::find(members.begin(), members.end(), name), members.end()) << name;
+  std::vector<engine::Vector3> places;
   for (const std::string& name : popups) {
     SCOPED_TRACE(name);
     engine::GameObject* popup = engine::GameObject::Instantiate(name);
@@ -61,12 +63,12 @@ TEST_F(ScreensTemplatesTest, TheStoreAndOfferPopupsAreMembersEachAtAPlaceOfItsOw
     EXPECT_NE(Scene::GetHandler(popup), nullptr);
     EXPECT_NE(popup->FindChild("cam")->GetComponent<engine::Camera>(), nullptr);
     EXPECT_NE(popup->FindChild("curtain")->GetComponent<engine::BoxCollider>(), nullptr);
-    places.push_back(popup->transform().position().x);
+    places.push_back(popup->transform().position());
   }
   // Far from the screens at the origin and from one another: no camera sees another member.
   for (size_t i = 0; i < places.size(); ++i) {
-    EXPECT_GE(places[i], 100);
-    for (size_t j = 0; j < i; ++j) EXPECT_GE(std::abs(places[i] - places[j]), 100);
+    EXPECT_GE(places[i].magnitude(), 100);
+    for (size_t j = 0; j < i; ++j) EXPECT_GE((places[i] - places[j]).magnitude(), 100);
   }
 }
 
