@@ -9,3 +9,8 @@ void RegisterScreensTemplates();
 void RegisterPlaySceneTemplate();
 void RegisterLevelSceneTemplate();
 void RegisterLevelTemplate();
+void RegisterReadyPopupTemplate();
+void RegisterReadyRibbonPopupTemplate();
+void RegisterContinuePopupTemplate();
+void RegisterFailPopupTemplate();
+void RegisterMoreBubblesPopupTemplate();

@@ -19,13 +19,16 @@
 #include "puzzle/puzzle_templates.h"
 #include "scene/director.h"
 #include "scene/play_engine_scene.h"
+#include "scene/popup_animation.h"
 #include "scene/scene.h"
+#include "scene/widget_templates.h"
 
 namespace {
 
 class ScreensTemplatesTest : public engine::testing::EngineTest {};
 
 TEST_F(ScreensTemplatesTest, TheFirstScreensAreMembersWithAHandlerACameraAndACurtain) {
+  RegisterWidgetTemplates();
   RegisterScreensTemplates();
   EXPECT_EQ(PlayEngineScene::Members(PlayEngineScene::Role::Screen),
             (std::vector<std::string>{"LevelScene", "PlayScene"}));
@@ -37,6 +40,28 @@ TEST_F(ScreensTemplatesTest, TheFirstScreensAreMembersWithAHandlerACameraAndACur
     EXPECT_NE(screen->FindChild("cam")->GetComponent<engine::Camera>(), nullptr);
     EXPECT_NE(screen->FindChild("curtain")->GetComponent<engine::BoxCollider>(), nullptr);
   }
+}
+
+TEST_F(ScreensTemplatesTest, ThePlayPopupsAreMembersThatSlideInWithTheirHandlers) {
+  engine::LogCapture logs;
+  RegisterWidgetTemplates();
+  RegisterScreensTemplates();
+  const std::vector<std::string> popups{"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup",
+                                        "MoreBubblesPopup"};
+  EXPECT_EQ(PlayEngineScene::Members(PlayEngineScene::Role::Popup), popups);
+  for (const std::string& name : popups) {
+    SCOPED_TRACE(name);
+    engine::GameObject* popup = engine::GameObject::Instantiate(name);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(Scene::GetHandler(popup), nullptr);
+    EXPECT_NE(popup->FindChild("cam")->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_NE(popup->FindChild("curtain")->GetComponent<engine::BoxCollider>(), nullptr);
+    auto* slide = popup->GetComponent<PopupAnimation>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->Target(), popup->FindChild("content"));
+  }
+  EXPECT_EQ(logs.Messages(engine::LogType::Error), std::vector<std::string>{});
+  EXPECT_EQ(logs.Messages(engine::LogType::Warning), std::vector<std::string>{});
 }
 
 TEST_F(ScreensTemplatesTest, TheLevelBallIsPooled) {
