@@ -19,7 +19,6 @@ ContinuePopupHandler::ContinuePopupHandler() : GamePopupHandler(std::string(kNam
 
 void ContinuePopupHandler::OnEnterPopup(const std::any& param) {
   PlaySound("popup_outofmoves");
-  isClickable = false;
   const int* tryCount = std::any_cast<int>(&param);
   Hollyfen::Debugger::Assert(tryCount != nullptr, "ContinuePopup needs the number of continues taken");
   // The video continue is for the first continue of a level only.
@@ -38,7 +37,6 @@ void ContinuePopupHandler::OnLeavePopup() {
 }
 
 void ContinuePopupHandler::OnClickOK() {
-  if (!isClickable) return;  // a tap the manager would refuse to close on spends nothing
   if (Hollyfen::Wallet::GetItemCount("coin") < itemPrice) {
     OnClickStore();
     return;

@@ -26,14 +26,10 @@ class GamePopupHandler : public engine::Component, public IPopupWnd {
   // Authored.
   engine::Ref<engine::GameObject> xmasDeco;
 
-  // False from entry until the show animation has finished: the buttons that must not act while the
-  // screen manager would refuse their close wait for it.
-  bool isClickable = false;
-
   void Awake() override;
   void DoDataExchange() override {}
   // After the show animation.
-  virtual void OnDidEnterPopup() { isClickable = true; }
+  virtual void OnDidEnterPopup() {}
 
   const std::string& popupName() const { return popupName_; }
 

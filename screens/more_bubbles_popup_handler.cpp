@@ -13,7 +13,6 @@ MoreBubblesPopupHandler::MoreBubblesPopupHandler() : GamePopupHandler(std::strin
 
 void MoreBubblesPopupHandler::OnEnterPopup(const std::any&) {
   PlaySound("popup_in");
-  isClickable = false;
   coinCount.Subscribe();
 }
 
@@ -23,7 +22,6 @@ void MoreBubblesPopupHandler::OnLeavePopup() {
 }
 
 void MoreBubblesPopupHandler::OnClickItem() {
-  if (!isClickable) return;  // a tap the manager would refuse to close on spends nothing
   PlayButtonSound();
   // Short of coins: the store, and the free coins when it still leaves too few for the moves.
   if (Hollyfen::Wallet::GetItemCount("coin") < itemPrice) {

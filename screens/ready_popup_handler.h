@@ -28,12 +28,15 @@ class ReadyPopupHandler : public GamePopupHandler {
   engine::Ref<engine::GameObject> btnEdit;
 
   Data::Level* level = nullptr;
+  // False from entry until the show animation has finished.
+  bool isClickable = false;
 
   // The two results.
   static ParamDictionary PlayResult();
   static ParamDictionary CloseResult();
 
   void OnEnterPopup(const std::any& param) override;
+  void OnDidEnterPopup() override { isClickable = true; }
   void OnLeavePopup() override;
   void OnClickPlay();
   void OnClickClose();
