@@ -29,9 +29,9 @@ constexpr float kBackdropZ = 5;
 constexpr float kFront = -0.05f;  // what sits on a panel or a button
 constexpr float kButtonLine = 0.7f;
 constexpr Vector2 kCloseButtonPixels{76, 76};
-constexpr Vector2 kStarPixels{120, 120};
-constexpr float kStarPitch = 2.8f;
-constexpr float kMiddleStarRaise = 0.5f;
+constexpr Vector2 kStarPixels{104, 104};
+constexpr float kStarPitch = 2.6f;
+constexpr float kMiddleStarRaise = 0.4f;
 constexpr Vector2 kIconPixels{48, 48};
 constexpr float kIconGap = 0.25f;
 

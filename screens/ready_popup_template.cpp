@@ -22,13 +22,13 @@ void RegisterReadyPopupTemplate() {
     AddPanel(*content, "panel", {560, 600}, {0, 0.5f, 1});
     handler->xmasDeco = AddXmasDeco(*content, {-5.0f, 6.3f, -0.1f});
     AddCloseButton(*content, {5.1f, 6.2f, -0.1f}, root, "OnClickClose");
-    handler->levelNumber = AddText(*content, "levelNumber", {}, {0, 5.2f, 0}, 1.2f, kGold);
-    AddStars(*content, {0, 2.5f, 0}, handler->stars);
-    AddPanel(*content, "missionBox", {480, 170}, {0, -0.4f, 0.5f}, kBoxSprite);
-    handler->mission = AddText(*content, "mission", {}, {0, -0.4f, 0}, 0.7f, kWhite);
-    AddButton(*content, "btnPlay", "popup_play", {0, -3.15f, 0}, {320, 104}, root, "OnClickPlay");
+    handler->levelNumber = AddText(*content, "levelNumber", {}, {0, 5.45f, 0}, 1.2f, kGold);
+    AddStars(*content, {0, 3.35f, 0}, handler->stars);
+    AddPanel(*content, "missionBox", {480, 150}, {0, 0.35f, 0.5f}, kBoxSprite);
+    handler->mission = AddText(*content, "mission", {}, {0, 0.35f, 0}, 0.7f, kWhite);
+    AddButton(*content, "btnPlay", "popup_play", {0, -2.65f, 0}, {320, 104}, root, "OnClickPlay");
     if (TextButtonHandler* edit =
-            AddButton(*content, "btnEdit", "popup_edit", {0, -4.95f, 0}, {200, 60}, root, "OnClickEditLevel", kGreyButton))
+            AddButton(*content, "btnEdit", "popup_edit", {0, -4.55f, 0}, {220, 60}, root, "OnClickEditLevel", kGreyButton))
       handler->btnEdit = edit->gameObject();
   });
 }
