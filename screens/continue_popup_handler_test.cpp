@@ -1,15 +1,12 @@
-// The continue popup: the coin continue (enough coins, too few, a tap the screen manager would refuse),
-// the video continue offered only on the first continue with a video to play, its three outcomes, and
-// declining.
+// The continue popup's video continue: offered only on the first continue with a video to play, and
+// its three outcomes.
 #include "screens/continue_popup_handler.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
-#include "engine/player_prefs.h"
 #include "sdk/ads_stand_in.h"
 #include "screens/popup_test_fixture.h"
 
@@ -19,39 +16,6 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class ContinuePopupTest : public PopupTest {};
-
-TEST_F(ContinuePopupTest, TheCoinContinueSpendsOnlyWithEnoughCoinsAndOnlyWhenThePopupCloses) {
-  struct Row {
-    const char* what;
-    int coins;
-    bool settle;     // the show animation has ended before the tap
-    bool storeOver;  // the store is open over the popup when the buy button gets the tap
-    Strings heard;
-    int coinsAfter;
-  };
-  const Row rows[] = {
-      {"149 coins", 149, true, false, {"StorePopup:OnEnterPopup(StorePopup)"}, 149},
-      {"150 coins", 150, true, false, {"cb:ContinuePopup(ADDFIVEMOVE)"}, 0},
-      {"500 coins", 500, true, false, {"cb:ContinuePopup(ADDFIVEMOVE)"}, 350},
-      {"a tap during the show animation", 150, false, false, {}, 150},
-      {"a tap while the store covers it", 150, true, true, {"StorePopup:OnEnterPopup(StorePopup)"}, 150},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    Restart();
-    SetCoins(row.coins);
-    engine::PlayerPrefs::Save();
-    Open("ContinuePopup", 0, row.settle);
-    if (row.storeOver) Tap("ContinuePopup", "btnStore");
-    Tap("ContinuePopup", "btnOK");
-    Settle();
-    EXPECT_EQ(Heard({"cb:", "StorePopup:OnEnterPopup"}), row.heard);
-    EXPECT_EQ(Coins(), row.coinsAfter);
-    EXPECT_EQ(Scene::IsPopupOpen("ContinuePopup"), row.coinsAfter == row.coins);
-    // Every spend is saved at once.
-    EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges());
-  }
-}
 
 TEST_F(ContinuePopupTest, TheVideoContinueIsOfferedOnlyOnTheFirstContinueWithAVideoToPlay) {
   struct Row {
@@ -114,27 +78,6 @@ TEST_F(ContinuePopupTest, TheVideoContinuePaysOnlyAWatchedVideo) {
     EXPECT_EQ(Events(), expected);
     EXPECT_EQ(Scene::IsPopupOpen("ContinuePopup"), !row.watched);
     EXPECT_EQ(Coins(), 1000);
-  }
-}
-
-TEST_F(ContinuePopupTest, NoAndTheBackKeyDecline) {
-  struct Row {
-    const char* what;
-    std::function<void()> act;
-    Strings sounds;
-  };
-  const Row rows[] = {
-      {"no", [] { Tap("ContinuePopup", "btnNo"); }, {"popup_outofmoves", "common_button", "popup_out"}},
-      {"back key", [] { BackKey(); }, {"popup_outofmoves", "popup_out"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    Restart();
-    Open("ContinuePopup", 0);
-    row.act();
-    Settle();
-    EXPECT_EQ(Heard({"cb:"}), Strings{"cb:ContinuePopup(STOP)"});
-    EXPECT_EQ(Sounds(), row.sounds);
   }
 }
 

@@ -16,11 +16,8 @@ constexpr engine::Vector3 kPlace{200, -3000, 0};
 
 void RegisterContinuePopupTemplate() {
   engine::Resources::RegisterTemplate(std::string(ContinuePopupHandler::kName), [](GameObject& root) {
-    GameObject* content = BuildStage(root, kPlace, PopupAnimation::DIRECTION::UP, PopupAnimation::DIRECTION::UP, 0.6f);
     auto* handler = root.AddComponent<ContinuePopupHandler>();
-
-    AddPanel(*content, "panel", {560, 720}, {0, 0.2f, 1});
-    handler->xmasDeco = AddXmasDeco(*content, {-5.0f, 7.1f, -0.1f});
+    GameObject* content = BuildPanelPopup(root, *handler, kPlace, {560, 720}, 0.2f);
     AddText(*content, "title", "continue_title", {0, 6.1f, 0}, 1.1f, kGold);
     handler->coinCount.label = AddCoinBalance(*content, {0, 4.5f, 0}, root, "OnClickStore");
     AddMovesBall(*content, 5, 112, {0, 2.45f, 0});

@@ -16,12 +16,8 @@ constexpr engine::Vector3 kPlace{300, -3000, 0};
 
 void RegisterFailPopupTemplate() {
   engine::Resources::RegisterTemplate(std::string(FailPopupHandler::kName), [](GameObject& root) {
-    GameObject* content = BuildStage(root, kPlace, PopupAnimation::DIRECTION::UP, PopupAnimation::DIRECTION::UP, 0.6f);
     auto* handler = root.AddComponent<FailPopupHandler>();
-
-    AddPanel(*content, "panel", {560, 600}, {0, 0.4f, 1});
-    handler->xmasDeco = AddXmasDeco(*content, {-5.0f, 6.1f, -0.1f});
-    AddCloseButton(*content, {5.1f, 6.0f, -0.1f}, root, "OnClickClose");
+    GameObject* content = BuildPanelPopup(root, *handler, kPlace, {560, 600}, 0.4f, "OnClickClose");
     handler->title = AddText(*content, "title", {}, {0, 5.0f, 0}, 1.2f, kGold);
     AddText(*content, "failed", "fail_text", {0, 3.3f, 0}, 0.8f, kWhite);
     AddImage(*content, "star", kStarOff, {150, 150}, {0, 1.0f, 0});

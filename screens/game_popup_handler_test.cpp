@@ -1,5 +1,6 @@
-// What the game's popups share: the store's free-coins follow-up and its thresholds, the coin count
-// that follows the wallet only while its popup shows, and the Christmas decoration.
+// What the game's popups share: declining and the back key, the coin offers, the store's free-coins
+// follow-up and its thresholds, the coin count that follows the wallet only while its popup shows, and
+// the Christmas decoration.
 #include "screens/game_popup_handler.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/date_time.h"
+#include "engine/player_prefs.h"
 #include "screens/coin_count_label.h"
 #include "screens/popup_test_fixture.h"
 
@@ -17,6 +19,47 @@ namespace {
 using Strings = std::vector<std::string>;
 
 class GamePopupTest : public PopupTest {};
+
+// The coin offers: with enough coins the popup closes with its result and the price is spent (and
+// saved); with too few the store opens; a close the screen manager refuses (during the show animation,
+// or under the store) spends nothing.
+TEST_F(GamePopupTest, TheCoinOffersSpendOnlyWithEnoughCoinsAndOnlyWhenThePopupCloses) {
+  struct Row {
+    const char* popup;
+    const char* button;
+    const char* what;
+    int coins;
+    bool settle;     // the show animation has ended before the tap
+    bool storeOver;  // the store is open over the popup when the buy button gets the tap
+    Strings heard;
+    int coinsAfter;
+  };
+  const Strings store{"StorePopup:OnEnterPopup(StorePopup)"};
+  const Row rows[] = {
+      {"ContinuePopup", "btnOK", "149 coins", 149, true, false, store, 149},
+      {"ContinuePopup", "btnOK", "150 coins", 150, true, false, {"cb:ContinuePopup(ADDFIVEMOVE)"}, 0},
+      {"ContinuePopup", "btnOK", "500 coins", 500, true, false, {"cb:ContinuePopup(ADDFIVEMOVE)"}, 350},
+      {"ContinuePopup", "btnOK", "a tap during the show animation", 150, false, false, {}, 150},
+      {"ContinuePopup", "btnOK", "a tap while the store covers it", 150, true, true, store, 150},
+      {"MoreBubblesPopup", "btnItem", "149 coins", 149, true, false, store, 149},
+      {"MoreBubblesPopup", "btnItem", "150 coins", 150, true, false, {"cb:MoreBubblesPopup(true)"}, 0},
+      {"MoreBubblesPopup", "btnItem", "a tap during the show animation", 150, false, false, {}, 150},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.popup) + ": " + row.what);
+    Restart();
+    SetCoins(row.coins);
+    engine::PlayerPrefs::Save();
+    Open(row.popup, row.popup == std::string("ContinuePopup") ? std::any(0) : std::any(), row.settle);
+    if (row.storeOver) Tap(row.popup, "btnStore");
+    Tap(row.popup, row.button);
+    Settle();
+    EXPECT_EQ(Heard({"cb:", "StorePopup:OnEnterPopup"}), row.heard);
+    EXPECT_EQ(Coins(), row.coinsAfter);
+    EXPECT_EQ(Scene::IsPopupOpen(row.popup), row.coinsAfter == row.coins);
+    EXPECT_FALSE(engine::PlayerPrefs::HasUnsavedChanges()) << "every spend is saved at once";
+  }
+}
 
 TEST_F(GamePopupTest, TheStoreIsFollowedByTheFreeCoinsWhenItLeavesTooFewCoins) {
   struct Row {
@@ -47,6 +90,42 @@ TEST_F(GamePopupTest, TheStoreIsFollowedByTheFreeCoinsWhenItLeavesTooFewCoins) {
     EXPECT_EQ(Scene::IsPopupOpen("FreeCoinsPopup"), row.freeCoins);
     EXPECT_TRUE(Scene::IsPopupOpen(row.popup)) << "the offer stays behind the store";
     EXPECT_EQ(Coins(), row.coinsAfterStore);
+  }
+}
+
+// Each popup's decline and the back key close it alike, the back key without the button's sound, and
+// the player stays where he was.
+TEST_F(GamePopupTest, TheDeclineButtonAndTheBackKeyCloseAlike) {
+  struct Row {
+    const char* popup;
+    std::any param;
+    const char* button;  // none: the back key
+    const char* heard;
+    Strings sounds;
+  };
+  const Row rows[] = {
+      {"ReadyPopup", &Level(3), "btnClose", "{isPlay: false}", {"popup_in", "common_button", "popup_out"}},
+      {"ReadyPopup", &Level(3), nullptr, "{isPlay: false}", {"popup_in", "popup_out"}},
+      {"ContinuePopup", 1, "btnNo", "STOP", {"popup_outofmoves", "common_button", "popup_out"}},
+      {"ContinuePopup", 1, nullptr, "STOP", {"popup_outofmoves", "popup_out"}},
+      {"MoreBubblesPopup", {}, "btnClose", "false", {"popup_in", "common_button", "popup_out"}},
+      {"MoreBubblesPopup", {}, nullptr, "false", {"popup_in", "popup_out"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.popup) + " " + (row.button ? row.button : "back key"));
+    journal.clear();
+    engine::Audio::Recorder()->ClearCalls();
+    SetCoins(500);
+    Open(row.popup, row.param);
+    if (row.button)
+      Tap(row.popup, row.button);
+    else
+      BackKey();
+    Settle();
+    EXPECT_EQ(Heard({"cb:"}), Strings{"cb:" + std::string(row.popup) + "(" + row.heard + ")"});
+    EXPECT_EQ(Sounds(), row.sounds);
+    EXPECT_EQ(Coins(), 500);
+    EXPECT_EQ(Scene::CurrentScene()->name(), "A");
   }
 }
 

@@ -12,6 +12,7 @@
 #include "scene/locale.h"
 #include "scene/screen_layout.h"
 #include "scene/widget.h"
+#include "screens/game_popup_handler.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -26,7 +27,8 @@ namespace {
 // Wide and high enough for either orientation of any window.
 constexpr Vector2 kBackdropPixels{2400, 2400};
 constexpr float kBackdropZ = 5;
-constexpr float kFront = -0.05f;  // what sits on a panel or a button
+constexpr float kFront = -0.05f;
+constexpr float kDim = 0.6f;  // of the game behind a panel  // what sits on a panel or a button
 constexpr float kButtonLine = 0.7f;
 constexpr Vector2 kCloseButtonPixels{76, 76};
 constexpr Vector2 kStarPixels{104, 104};
@@ -132,6 +134,17 @@ GameObject* BuildStage(GameObject& root, Vector3 place, PopupAnimation::DIRECTIO
   slide->bg = bg;
   slide->showDirection = show;
   slide->closeDirection = close;
+  return content;
+}
+
+GameObject* BuildPanelPopup(GameObject& root, GamePopupHandler& handler, Vector3 place, Vector2 panelPixels, float panelY,
+                            const std::string& closeMethod) {
+  GameObject* content = BuildStage(root, place, PopupAnimation::DIRECTION::UP, PopupAnimation::DIRECTION::UP, kDim);
+  AddPanel(*content, "panel", panelPixels, {0, panelY, 1});
+  const float halfWidth = panelPixels.x / engine::ToolkitCamera::kDefaultPixelsPerMeter / 2;
+  const float top = panelY + panelPixels.y / engine::ToolkitCamera::kDefaultPixelsPerMeter / 2;
+  handler.xmasDeco = AddXmasDeco(*content, {-halfWidth + 0.83f, top - 0.5f, -0.1f});
+  if (!closeMethod.empty()) AddCloseButton(*content, {halfWidth - 0.73f, top - 0.6f, -0.1f}, root, closeMethod);
   return content;
 }
 

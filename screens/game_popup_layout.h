@@ -18,6 +18,8 @@
 #include "scene/popup_animation.h"
 #include "scene/text_button_handler.h"
 
+class GamePopupHandler;
+
 namespace GamePopupLayout {
 
 inline constexpr engine::Color kGold{1.0f, 0.85f, 0.35f, 1};
@@ -44,6 +46,11 @@ void RegisterSprites();
 engine::GameObject* BuildStage(engine::GameObject& root, engine::Vector3 place, PopupAnimation::DIRECTION show,
                                PopupAnimation::DIRECTION close, float dim);
 
+// The stage and the popup's frame: a panel of that size in pixels centred at `panelY`, with the
+// Christmas decoration (given to the handler) at its top-left corner and, when `closeMethod` is given,
+// the close button at its top-right. Returns the content.
+engine::GameObject* BuildPanelPopup(engine::GameObject& root, GamePopupHandler& handler, engine::Vector3 place,
+                                    engine::Vector2 panelPixels, float panelY, const std::string& closeMethod = {});
 // A sliced panel of that size in pixels, by default the popups' frame.
 engine::GameObject* AddPanel(engine::GameObject& parent, std::string name, engine::Vector2 pixels, engine::Vector3 at,
                              std::string_view sprite = kPanelSprite);

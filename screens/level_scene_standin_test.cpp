@@ -14,19 +14,13 @@ using Strings = std::vector<std::string>;
 
 class LevelSceneStandInTest : public PopupTest {
  protected:
-  class PlayScreen : public scene_testing::ScreenRecorder {
-   public:
-    using ScreenRecorder::ScreenRecorder;
-    void OnEnterScene(const std::any& p) override { entered.push_back(ResultText(p)); }
-    Strings entered;
-  };
   void AddScreens(engine::GameObject& screens) override {
     // Three levels open: the last open one is the third.
     Data::Package& first = *data->packages[0];
     first.record().locked = false;
     for (int i = 0; i < 3; ++i) first.levels[static_cast<size_t>(i)]->record().locked = false;
     engine::GameObject::Instantiate("LevelScene", &screens);
-    play = AddMember<PlayScreen>(&screens, "PlayScene")->GetComponent<PlayScreen>();
+    play = AddMember<ParamScreen>(&screens, "PlayScene")->GetComponent<ParamScreen>();
   }
   std::string FirstScreen() const override { return "LevelScene"; }
 
@@ -36,7 +30,7 @@ class LevelSceneStandInTest : public PopupTest {
     button->GetComponent<engine::UIItem>()->SimulateClick();
   }
 
-  PlayScreen* play = nullptr;
+  ParamScreen* play = nullptr;
 };
 
 TEST_F(LevelSceneStandInTest, PlayOnTheMapOpensTheReadyPopupOfTheLastOpenLevelWhosePlayStartsIt) {

@@ -15,12 +15,8 @@ constexpr engine::Vector3 kPlace{400, -3000, 0};
 
 void RegisterMoreBubblesPopupTemplate() {
   engine::Resources::RegisterTemplate(std::string(MoreBubblesPopupHandler::kName), [](GameObject& root) {
-    GameObject* content = BuildStage(root, kPlace, PopupAnimation::DIRECTION::UP, PopupAnimation::DIRECTION::UP, 0.6f);
     auto* handler = root.AddComponent<MoreBubblesPopupHandler>();
-
-    AddPanel(*content, "panel", {560, 600}, {0, 0.4f, 1});
-    handler->xmasDeco = AddXmasDeco(*content, {-5.0f, 6.1f, -0.1f});
-    AddCloseButton(*content, {5.1f, 6.0f, -0.1f}, root, "OnClickClose");
+    GameObject* content = BuildPanelPopup(root, *handler, kPlace, {560, 600}, 0.4f, "OnClickClose");
     AddText(*content, "title", "more_title", {0, 5.0f, 0}, 1.1f, kGold);
     handler->coinCount.label = AddCoinBalance(*content, {0, 3.3f, 0}, root, "OnClickStore");
     AddMovesBall(*content, 10, 140, {0, 1.0f, 0});

@@ -66,6 +66,14 @@ inline std::string ResultText(const std::any& r) {
   return scene_testing::ParamText(r);
 }
 
+// A screen that keeps what it was entered with, as ResultText writes it.
+class ParamScreen : public scene_testing::ScreenRecorder {
+ public:
+  using ScreenRecorder::ScreenRecorder;
+  void OnEnterScene(const std::any& p) override { entered.push_back(ResultText(p)); }
+  std::vector<std::string> entered;
+};
+
 class PopupTest : public ads_testing::AdsTest {
  protected:
   void SetUp() override {

@@ -1,10 +1,9 @@
-// The ready popup: the level's texts and stars, play only after the show animation, close and the back
-// key declining alike, and the editor's button.
+// The ready popup: the level's texts and stars, play only after the show animation, a close during it
+// lost, and the editor's button.
 #include "screens/ready_popup_handler.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,29 +57,6 @@ TEST_F(ReadyPopupTest, PlayIsIgnoredUntilTheShowAnimationHasEndedThenClosesWithP
   EXPECT_EQ(Sounds(), (Strings{"popup_in", "common_button", "popup_out"}));
 }
 
-TEST_F(ReadyPopupTest, TheCloseButtonAndTheBackKeyDeclineAlikeAndLeaveThePlayerWhereHeWas) {
-  struct Row {
-    const char* what;
-    std::function<void()> act;
-    Strings sounds;
-  };
-  const Row rows[] = {
-      {"close button", [] { Tap("ReadyPopup", "btnClose"); }, {"popup_in", "common_button", "popup_out"}},
-      {"back key", [] { BackKey(); }, {"popup_in", "popup_out"}},
-  };
-  for (const Row& row : rows) {
-    SCOPED_TRACE(row.what);
-    journal.clear();
-    engine::Audio::Recorder()->ClearCalls();
-    Open("ReadyPopup", &Level(3));
-    row.act();
-    Settle();
-    EXPECT_EQ(Heard({"cb:"}), Strings{"cb:ReadyPopup({isPlay: false})"});
-    EXPECT_EQ(Sounds(), row.sounds);
-    EXPECT_EQ(Scene::CurrentScene()->name(), "A");
-  }
-}
-
 // While the show animation runs the screen manager refuses the close: the tap is lost, not kept.
 TEST_F(ReadyPopupTest, ACloseDuringTheShowAnimationDoesNothing) {
   Open("ReadyPopup", &Level(3), false);
@@ -99,18 +75,11 @@ TEST_F(ReadyPopupTest, WithoutTheEditorThereIsNoEditButton) {
 
 class ReadyPopupWithEditorTest : public PopupTest {
  protected:
-  // The editor records what it was entered with.
-  class EditorScreen : public scene_testing::ScreenRecorder {
-   public:
-    using ScreenRecorder::ScreenRecorder;
-    void OnEnterScene(const std::any& p) override { entered.push_back(ResultText(p)); }
-    Strings entered;
-  };
   void AddScreens(engine::GameObject& screens) override {
     PopupTest::AddScreens(screens);
-    editor = AddMember<EditorScreen>(&screens, "EditScene")->GetComponent<EditorScreen>();
+    editor = AddMember<ParamScreen>(&screens, "EditScene")->GetComponent<ParamScreen>();
   }
-  EditorScreen* editor = nullptr;
+  ParamScreen* editor = nullptr;
 };
 
 TEST_F(ReadyPopupWithEditorTest, TheEditButtonClosesThePopupAndOpensItsLevelInTheEditor) {

@@ -16,12 +16,8 @@ constexpr engine::Vector3 kPlace{0, -3000, 0};
 
 void RegisterReadyPopupTemplate() {
   engine::Resources::RegisterTemplate(std::string(ReadyPopupHandler::kName), [](GameObject& root) {
-    GameObject* content = BuildStage(root, kPlace, PopupAnimation::DIRECTION::UP, PopupAnimation::DIRECTION::UP, 0.6f);
     auto* handler = root.AddComponent<ReadyPopupHandler>();
-
-    AddPanel(*content, "panel", {560, 600}, {0, 0.5f, 1});
-    handler->xmasDeco = AddXmasDeco(*content, {-5.0f, 6.3f, -0.1f});
-    AddCloseButton(*content, {5.1f, 6.2f, -0.1f}, root, "OnClickClose");
+    GameObject* content = BuildPanelPopup(root, *handler, kPlace, {560, 600}, 0.5f, "OnClickClose");
     handler->levelNumber = AddText(*content, "levelNumber", {}, {0, 5.45f, 0}, 1.2f, kGold);
     AddStars(*content, {0, 3.35f, 0}, handler->stars);
     AddPanel(*content, "missionBox", {480, 150}, {0, 0.35f, 0.5f}, kBoxSprite);
