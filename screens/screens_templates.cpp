@@ -2,6 +2,7 @@
 
 #include "scene/play_engine_scene.h"
 #include "screens/dialog_layout.h"
+#include "screens/game_popup_layout.h"
 #include "screens/map_sprites.h"
 #include "screens/popup_layout.h"
 
@@ -31,5 +32,14 @@ void RegisterScreensTemplates() {
   RegisterAlertPopupTemplate();
   for (const char* popup :
        {"HavingFunPopup", "RatePopup", "HavingFunCompletePopup", "FeedBackPopup", "ExitPopup", "AlertPopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+
+  GamePopupLayout::RegisterSprites();
+  RegisterReadyPopupTemplate();
+  RegisterReadyRibbonPopupTemplate();
+  RegisterContinuePopupTemplate();
+  RegisterFailPopupTemplate();
+  RegisterMoreBubblesPopupTemplate();
+  for (const char* popup : {"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup", "MoreBubblesPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 }

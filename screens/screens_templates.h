@@ -21,3 +21,8 @@ void RegisterHavingFunCompletePopupTemplate();
 void RegisterFeedBackPopupTemplate();
 void RegisterExitPopupTemplate();
 void RegisterAlertPopupTemplate();
+void RegisterReadyPopupTemplate();
+void RegisterReadyRibbonPopupTemplate();
+void RegisterContinuePopupTemplate();
+void RegisterFailPopupTemplate();
+void RegisterMoreBubblesPopupTemplate();

@@ -27,6 +27,7 @@
 #include "puzzle/puzzle_templates.h"
 #include "scene/director.h"
 #include "scene/play_engine_scene.h"
+#include "scene/popup_animation.h"
 #include "scene/scene.h"
 #include "scene/widget_templates.h"
 #include "screens/play_stand_in.h"
@@ -70,6 +71,29 @@ TEST_F(ScreensTemplatesTest, TheStoreAndOfferPopupsAreMembersEachAtAPlaceOfItsOw
     EXPECT_GE(places[i].magnitude(), 100);
     for (size_t j = 0; j < i; ++j) EXPECT_GE((places[i] - places[j]).magnitude(), 100);
   }
+}
+
+TEST_F(ScreensTemplatesTest, ThePlayPopupsAreMembersThatSlideInWithTheirHandlers) {
+  engine::LogCapture logs;
+  RegisterWidgetTemplates();
+  RegisterScreensTemplates();
+  const std::vector<std::string> popups{"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup",
+                                        "MoreBubblesPopup"};
+  const std::vector<std::string>& members = PlayEngineScene::Members(PlayEngineScene::Role::Popup);
+  for (const std::string& name : popups) {
+    EXPECT_NE(std::find(members.begin(), members.end(), name), members.end()) << name;
+    SCOPED_TRACE(name);
+    engine::GameObject* popup = engine::GameObject::Instantiate(name);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(Scene::GetHandler(popup), nullptr);
+    EXPECT_NE(popup->FindChild("cam")->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_NE(popup->FindChild("curtain")->GetComponent<engine::BoxCollider>(), nullptr);
+    auto* slide = popup->GetComponent<PopupAnimation>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->Target(), popup->FindChild("content"));
+  }
+  EXPECT_EQ(logs.Messages(engine::LogType::Error), std::vector<std::string>{});
+  EXPECT_EQ(logs.Messages(engine::LogType::Warning), std::vector<std::string>{});
 }
 
 TEST_F(ScreensTemplatesTest, TheLevelBallIsPooled) {
