@@ -45,7 +45,8 @@ std::string HelpText() {
          "  --automation-port N    start it on port N instead (0: any free port); the game prints\n"
          "                         the bridge's address once it listens\n"
          "  --authoring            developer mode: a level tapped on the map opens even when locked,\n"
-         "                         and every level before it is cleared (rewrites the player's progress)\n"
+         "                         and every level before it is cleared (rewrites the player's progress);\n"
+         "                         the ready popup's Edit opens the level editor\n"
          "  --verbose              also print the debug lines of the log\n";
 }
 
