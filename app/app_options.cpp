@@ -39,6 +39,9 @@ std::string HelpText() {
          "  --window WxH           window size in pixels, 64 to 8192 on each side (default 640x960)\n"
          "  --screenshot FILE.png  save the last frame (frame N with --frames N) as a PNG\n"
          "  --check-data FILE      load a data file, print its package and level counts, and exit\n"
+         "  --frame-stats FILE     at quit, write the frame statistics to FILE: launch to the first\n"
+         "                         frame and screen, frame CPU and work times, memory, threads,\n"
+         "                         then one line per frame\n"
          "  --automation           start the test-automation bridge on 127.0.0.1:14813\n"
          "  --verbose              also print the debug lines of the log\n";
 }
@@ -96,6 +99,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (const std::string* v = need(i, a)) {
         if (EndsInPng(*v)) o.screenshot = *v;
         else r.error = "--screenshot needs a file name ending in .png, not '" + *v + "'";
+      }
+    } else if (a == "--frame-stats") {
+      if (const std::string* v = need(i, a)) {
+        if (v->empty()) r.error = "--frame-stats needs a file name";
+        else o.frameStats = *v;
       }
     } else if (a == "--check-data") {
       if (const std::string* v = need(i, a)) o.checkData = *v;

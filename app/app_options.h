@@ -19,6 +19,7 @@ struct AppOptions {
   std::optional<int> windowWidth, windowHeight;
   std::optional<std::string> screenshot;
   std::optional<std::string> checkData;
+  std::optional<std::string> frameStats;  // write the frame statistics here at quit
   bool verbose = false;     // echo the log's debug lines too
   bool automation = false;  // start the test-automation bridge
 };

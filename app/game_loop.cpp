@@ -9,6 +9,7 @@
 
 #include "app/data_folders.h"
 #include "app/frame_loop.h"
+#include "app/frame_stats.h"
 #include "app/game_input.h"
 #include "app/window_alerts.h"
 #include "engine/application.h"
@@ -20,6 +21,7 @@
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/offscreen_rasteriser.h"
+#include "engine/sdl/sdl_render_backend.h"
 #include "events/fernly_pop_alarm.h"
 #include "events/leaderboard_templates.h"
 #include "events/live_events.h"
@@ -86,6 +88,26 @@ void ConfigureLeaderboard() {
   if (!error.empty()) engine::Log::Warning("Leaderboard settings " + path + ": " + error + "; the leaderboard is offline");
   if (!settings.host.empty()) engine::Log::Info("Leaderboard service: " + settings.host);
   sdk::LeaderboardClient::Configure(std::move(settings));
+}
+
+// The --frame-stats file; false, said on stderr, when it cannot be written.
+bool SaveFrameStats(const FrameStats& stats, const std::string& path, const engine::sdl::GameWindow* window) {
+  FrameStats::Facts facts;
+  facts.mode = window ? "window" : "headless";
+  if (window) {
+    facts.renderer = window->rendererName();
+    if (const engine::sdl::SdlRenderBackend* b = window->backend()) {
+      facts.presented = b->framesPresented();
+      facts.kept = b->framesKept();
+    }
+  }
+  std::string error;
+  if (!stats.Write(path, facts, &error)) {
+    std::fprintf(stderr, "gleamwhirl: frame statistics not saved: %s\n", error.c_str());
+    return false;
+  }
+  engine::Log::Info("Frame statistics saved to " + path);
+  return true;
 }
 
 }  // namespace
@@ -176,15 +198,17 @@ int RunGame(const AppOptions& options) {
   // The test-automation bridge exists only when asked for, and listens on the loopback interface.
   if (options.automation) Tapwire::CreateAppiumServer();
 
-  RunFrames(options, window.get(), stopSignal);
+  std::unique_ptr<FrameStats> stats = options.frameStats ? std::make_unique<FrameStats>() : nullptr;
+  RunFrames(options, window.get(), stopSignal, stats.get());
   bool shot = SaveScreenshotIfAsked(options);
+  bool statsSaved = !stats || SaveFrameStats(*stats, *options.frameStats, window.get());
   e.Shutdown();
   sdk::LeaderboardClient::Reset();  // calls still on their way are stopped
   const bool saved = PlayerPrefs::Close();  // a loss is logged
   sdk::DependencyCheck::Current().Join();
   InstallWindowAlerts(nullptr);  // the window goes next
   window.reset();
-  return shot && saved ? 0 : 1;
+  return shot && saved && statsSaved ? 0 : 1;
 }
 
 }  // namespace app

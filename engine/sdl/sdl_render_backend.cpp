@@ -5,8 +5,14 @@
 namespace engine::sdl {
 
 void SdlRenderBackend::Present(const DrawList& frame) {
+  if (!stale_ && lastFrameUnchanged()) {
+    ++kept_;
+    return;
+  }
   renderer_.Draw(frame);
   SDL_RenderPresent(renderer_.renderer());
+  stale_ = false;
+  ++presented_;
 }
 
 }  // namespace engine::sdl
