@@ -43,6 +43,8 @@ std::string HelpText() {
          "                         frame and screen, frame CPU and work times, memory, threads,\n"
          "                         then one line per frame\n"
          "  --automation           start the test-automation bridge on 127.0.0.1:14813\n"
+         "  --autoplay             shoot by itself whenever a level lets it, topping up the moves\n"
+         "                         (benchmarks and soak runs)\n"
          "  --verbose              also print the debug lines of the log\n";
 }
 
@@ -64,6 +66,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--automation") {
       o.automation = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--frames") {

@@ -22,6 +22,7 @@ struct AppOptions {
   std::optional<std::string> frameStats;  // write the frame statistics here at quit
   bool verbose = false;     // echo the log's debug lines too
   bool automation = false;  // start the test-automation bridge
+  bool autoplay = false;    // shoot by itself whenever a level lets it
 };
 
 struct ParseResult {

@@ -28,6 +28,7 @@
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
+#include "puzzle/auto_shooter.h"
 #include "puzzle/puzzle_effect_templates.h"
 #include "puzzle/puzzle_templates.h"
 #include "scene/scene_templates.h"
@@ -197,6 +198,12 @@ int RunGame(const AppOptions& options) {
   InstallGameInput();
   // The test-automation bridge exists only when asked for, and listens on the loopback interface.
   if (options.automation) Tapwire::CreateAppiumServer();
+  if (options.autoplay) {
+    GameObject* player = GameObject::Create("AutoShooter");
+    player->AddComponent<AutoShooter>();
+    player->DontDestroyOnLoad();
+    Log::Info("Autoplay: the game shoots by itself");
+  }
 
   std::unique_ptr<FrameStats> stats = options.frameStats ? std::make_unique<FrameStats>() : nullptr;
   RunFrames(options, window.get(), stopSignal, stats.get());
