@@ -32,6 +32,8 @@ TEST(AppOptions, RejectsBadInputWithAClearMessage) {
       {{"--screenshot", "shot.jpg"}, "--screenshot needs a file name ending in .png, not 'shot.jpg'"},
       {{"--screenshot", "shot"}, "--screenshot needs a file name ending in .png, not 'shot'"},
       {{"--screenshot", ".png"}, "--screenshot needs a file name ending in .png, not '.png'"},
+      {{"--frame-stats"}, "missing value for --frame-stats"},
+      {{"--frame-stats", ""}, "--frame-stats needs a file name"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0] << " " << c.args.back();
 }
@@ -45,11 +47,20 @@ TEST(AppOptions, TheLargestWindowAndAnyPngNameAreTaken) {
   EXPECT_TRUE(r.options.verbose);
 }
 
+TEST(AppOptions, FrameStatisticsAndAutoplayAreOffUnlessAsked) {
+  EXPECT_FALSE(ParseOptions({}).options.frameStats);
+  EXPECT_FALSE(ParseOptions({}).options.autoplay);
+  auto r = ParseOptions({"--frame-stats", "stats.txt", "--autoplay"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.frameStats, "stats.txt");
+  EXPECT_TRUE(r.options.autoplay);
+}
+
 TEST(AppOptions, HelpListsEveryFlagThatWorks) {
   std::string help = HelpText();
   for (const char* flag :
        {"--help", "--headless", "--frames", "--data-dir", "--window", "--screenshot", "--check-data", "--verbose",
-        "--automation"})
+        "--automation", "--frame-stats", "--autoplay"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.find("64 to 8192"), std::string::npos);
 }
