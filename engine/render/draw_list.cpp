@@ -66,16 +66,21 @@ bool Bits(const T& a, const T& b) {
   return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-bool SameItem(const DrawItem& a, const DrawItem& b) {
-  return a.kind == b.kind && a.pass == b.pass && a.camera == b.camera && a.sourceId == b.sourceId &&
-         a.sortingOrder == b.sortingOrder && Bits(a.depth, b.depth) && Bits(a.color, b.color) && a.sprite == b.sprite &&
-         a.texture == b.texture && Bits(a.corners, b.corners) && Bits(a.uvs, b.uvs) && Bits(a.rect, b.rect) &&
-         a.clipped == b.clipped && Bits(a.clip, b.clip) && a.alignment == b.alignment && Bits(a.fontSize, b.fontSize) &&
-         Bits(a.text, b.text) && Bits(a.font, b.font) && Bits(a.source, b.source) && a.firstVertex == b.firstVertex &&
-         a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex && a.indexCount == b.indexCount;
+}  // namespace
+
+bool DrawList::SameLook(const DrawItem& a, const DrawItem& b) {
+  return a.kind == b.kind && a.pass == b.pass && a.camera == b.camera && a.sortingOrder == b.sortingOrder &&
+         Bits(a.depth, b.depth) && Bits(a.color, b.color) && a.sprite == b.sprite && a.texture == b.texture &&
+         Bits(a.corners, b.corners) && Bits(a.uvs, b.uvs) && Bits(a.rect, b.rect) && a.clipped == b.clipped &&
+         Bits(a.clip, b.clip) && a.alignment == b.alignment && Bits(a.fontSize, b.fontSize) &&
+         a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex &&
+         a.indexCount == b.indexCount;
 }
 
-}  // namespace
+bool DrawList::SameItem(const DrawItem& a, const DrawItem& b) {
+  return SameLook(a, b) && a.sourceId == b.sourceId && Bits(a.text, b.text) && Bits(a.font, b.font) &&
+         Bits(a.source, b.source);
+}
 
 bool DrawList::SameItems(const DrawList& other) const {
   if (items_.size() != other.items_.size() || vertices_.size() != other.vertices_.size() ||

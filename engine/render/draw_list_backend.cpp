@@ -57,12 +57,14 @@ void DrawListBackend::EndFrame() {
 
   // Compared before the swap, while the last frame's textures are still held (no address is reused).
   Stamp(building_, buildingStamp_);
-  unchanged_ = frames_ > 0 && buildingStamp_ == lastStamp_ && building_.SameItems(last_);
+  comparable_ = frames_ > 0 && buildingStamp_ == lastStamp_;
+  unchanged_ = comparable_ && building_.SameItems(last_);
   if (unchanged_) ++framesUnchanged_;
   std::swap(building_, last_);
   std::swap(buildingStamp_, lastStamp_);
   ++frames_;
   Present(last_);
+  comparable_ = false;
 }
 
 void DrawListBackend::Stamp(const DrawList& list, std::vector<uint64_t>& out) const {

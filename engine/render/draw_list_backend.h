@@ -46,6 +46,9 @@ class DrawListBackend : public RenderBackend {
 
  protected:
   virtual void Present(const DrawList& /*frame*/) {}
+  // During Present: the frame before, when it was drawn from the same sprite looks and texture
+  // contents (so only its items can differ from this one's); none otherwise.
+  const DrawList* previousFrame() const { return comparable_ ? &building_ : nullptr; }
 
  private:
   void BuildCameras(DrawList& list);
@@ -59,7 +62,7 @@ class DrawListBackend : public RenderBackend {
   std::vector<size_t> guiOrder_;
   int frames_ = 0;
   std::vector<uint64_t> buildingStamp_, lastStamp_;
-  bool unchanged_ = false;
+  bool unchanged_ = false, comparable_ = false;
   int framesUnchanged_ = 0;
 };
 

@@ -9,7 +9,9 @@ void SdlRenderBackend::Present(const DrawList& frame) {
     ++kept_;
     return;
   }
-  renderer_.Draw(frame);
+  const DrawList* previous = stale_ ? nullptr : previousFrame();
+  if (previous && renderer_.DrawChanges(frame, *previous)) ++partial_;
+  else renderer_.Draw(frame);
   SDL_RenderPresent(renderer_.renderer());
   stale_ = false;
   ++presented_;

@@ -3,7 +3,8 @@
 // does, then rasterises it through the window's renderer and presents it (waiting for the display's
 // refresh when vsync is on). A frame that shows exactly the picture on screen (the draw list says
 // so, see DrawListBackend::lastFrameUnchanged) is neither drawn nor presented: an idle screen costs
-// the engine's update and nothing more, and the frame loop keeps the pace.
+// the engine's update and nothing more, and the frame loop keeps the pace. Where the output keeps
+// its picture between presents (SDL's software renderer), a frame redraws only the part that changed.
 
 #include "engine/render/draw_list_backend.h"
 
@@ -19,6 +20,7 @@ class SdlRenderBackend : public DrawListBackend {
   void Invalidate() { stale_ = true; }
   int framesPresented() const { return presented_; }
   int framesKept() const { return kept_; }  // left on screen as they were
+  int framesRedrawnInPart() const { return partial_; }  // of those presented
 
  protected:
   void Present(const DrawList& frame) override;
@@ -26,7 +28,7 @@ class SdlRenderBackend : public DrawListBackend {
  private:
   SdlRenderer& renderer_;
   bool stale_ = true;
-  int presented_ = 0, kept_ = 0;
+  int presented_ = 0, kept_ = 0, partial_ = 0;
 };
 
 }  // namespace engine::sdl
