@@ -85,6 +85,7 @@ void FrameStats::Write(std::FILE* out, const Facts& facts) const {
   std::fprintf(out, "frames: %lld\n", static_cast<long long>(frames_));
   std::fprintf(out, "frames_changed: %lld\n", static_cast<long long>(changed));
   if (facts.presented >= 0) std::fprintf(out, "frames_presented: %d\nframes_kept: %d\n", facts.presented, facts.kept);
+  if (facts.inPart >= 0) std::fprintf(out, "frames_redrawn_in_part: %d\n", facts.inPart);
   std::fprintf(out, "frame_cpu_mean: %.3f\nframe_cpu_p99: %.3f\n", Mean(cpu), Percentile(cpu, 99));
   std::fprintf(out, "frame_work_mean: %.3f\nframe_work_p99: %.3f\n", Mean(work), Percentile(work, 99));
   std::fprintf(out, "process_cpu_seconds: %.3f\n", ProcessStats::CpuSeconds());

@@ -25,6 +25,7 @@ class FrameStats {
     std::string mode;      // "window" or "headless"
     std::string renderer;  // the window's render driver; empty headless
     int presented = -1, kept = -1;  // window frames drawn and left on screen; -1 headless
+    int inPart = -1;                // of the frames drawn, those redrawn only where they changed
   };
   static constexpr size_t kCapacity = 1 << 16;  // about 18 minutes at 60 frames a second
 

@@ -71,14 +71,14 @@ TEST(FrameStats, TheReportIsASummaryThenOneLinePerFrame) {
   }
   std::FILE* f = std::tmpfile();
   ASSERT_NE(f, nullptr);
-  stats.Write(f, {"window", "software", 1, 2});
+  stats.Write(f, {"window", "software", 1, 2, 0});
   std::rewind(f);
   std::string text;
   char buf[512];
   while (size_t n = std::fread(buf, 1, sizeof buf, f)) text.append(buf, n);
   std::fclose(f);
   for (const char* line : {"\nmode: window\n", "\nrenderer: software\n", "\nframes: 3\n", "\nframes_changed: 1\n",
-                           "\nframes_presented: 1\nframes_kept: 2\n", "\n# since_launch_s cpu_ms work_ms changed\n"})
+                           "\nframes_presented: 1\nframes_kept: 2\nframes_redrawn_in_part: 0\n", "\n# since_launch_s cpu_ms work_ms changed\n"})
     EXPECT_NE(text.find(line), std::string::npos) << line;
   const std::string frames = text.substr(text.find("changed\n") + 8);
   EXPECT_EQ(std::count(frames.begin(), frames.end(), '\n'), 3);

@@ -100,6 +100,7 @@ bool SaveFrameStats(const FrameStats& stats, const std::string& path, const engi
     if (const engine::sdl::SdlRenderBackend* b = window->backend()) {
       facts.presented = b->framesPresented();
       facts.kept = b->framesKept();
+      facts.inPart = b->framesRedrawnInPart();
     }
   }
   std::string error;

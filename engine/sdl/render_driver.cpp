@@ -9,6 +9,7 @@
 #include <cstring>
 
 #if defined(__unix__)
+#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -35,6 +36,21 @@ bool Asked(const char* hint) {
 }
 
 #if defined(__unix__)
+// Only a process of one thread forks safely: a lock another thread holds would stay held in the child.
+bool SingleThreaded() {
+#if defined(__linux__)
+  DIR* tasks = opendir("/proc/self/task");
+  if (!tasks) return false;
+  int threads = 0;
+  while (const dirent* e = readdir(tasks))
+    if (e->d_name[0] != '.') ++threads;
+  closedir(tasks);
+  return threads == 1;
+#else
+  return false;
+#endif
+}
+
 // The child: its own video, a hidden GL window, the renderer's name down the pipe, and out without
 // running anything of the parent's (no exit handlers, no flushes of inherited buffers).
 [[noreturn]] void AnswerProbe(int fd) {
@@ -67,7 +83,7 @@ RenderDriver::Probe RenderDriver::Probe::Start() {
   const char* video = SDL_GetHint(SDL_HINT_VIDEODRIVER);
   const bool drawsNowhere = video && (SDL_strcasecmp(video, "dummy") == 0 || SDL_strcasecmp(video, "offscreen") == 0 ||
                                       SDL_strcasecmp(video, "evdev") == 0);
-  if (Asked(SDL_HINT_RENDER_DRIVER) || drawsNowhere || SDL_WasInit(SDL_INIT_VIDEO)) return p;
+  if (Asked(SDL_HINT_RENDER_DRIVER) || drawsNowhere || SDL_WasInit(SDL_INIT_VIDEO) || !SingleThreaded()) return p;
   int fds[2];
   if (pipe(fds) != 0) return p;
   std::fflush(nullptr);

@@ -28,7 +28,8 @@ class RenderDriver {
   // its display connection) and answered, within a timeout, when the renderer is made.
   class Probe {
    public:
-    // Starts the child, unless SDL_RENDER_DRIVER decides or the video driver draws nowhere.
+    // Starts the child, unless SDL_RENDER_DRIVER decides, the video driver draws nowhere, or the
+    // process already runs other threads (then the renderer is asked in this process).
     static Probe Start();
     Probe() = default;
     Probe(Probe&& other) noexcept;
