@@ -41,7 +41,7 @@ struct Memory {
 
 Memory Now() {
   const struct mallinfo2 m = mallinfo2();
-  return {static_cast<long long>(app::ProcessStats::ResidentKb()), static_cast<long long>(m.uordblks / 1024)};
+  return {static_cast<long long>(app::ProcessStats::ResidentKb()), static_cast<long long>((m.uordblks + m.hblkhd) / 1024)};
 }
 
 // The game as `gleamwhirl --headless` starts it, on a fresh data directory.
