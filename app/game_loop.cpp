@@ -61,6 +61,16 @@ bool HasDisplay() {
   return (x && *x) || (w && *w) || (d && *d);
 }
 
+// Facts about this machine worth keeping between runs, never player data: $XDG_CACHE_HOME/gleamwhirl
+// (absolute only), else ~/.cache/gleamwhirl; empty without a home.
+std::string CacheFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/gleamwhirl";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.cache/gleamwhirl";
+  return {};
+}
+
 // Opens the player's store before anything else starts; false when the game must not run: no place
 // for player data, or another process (another running game?) holds the store.
 bool OpenPlayerStore(const AppOptions& options) {
@@ -157,6 +167,7 @@ int RunGame(const AppOptions& options) {
       sdl::WindowSettings settings;
       settings.contentWidth = width;
       settings.contentHeight = height;
+      if (std::string cache = CacheFolder(); !cache.empty()) settings.rendererCache = cache + "/renderer.txt";
       window = sdl::GameWindow::Open(settings, &why);
     }
     if (!window) {

@@ -29,8 +29,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
   w->settings_ = settings;
   w->settings_.contentWidth = std::max(1, settings.contentWidth);
   w->settings_.contentHeight = std::max(1, settings.contentHeight);
-  // Asked before this process starts its video, and answered while the window is made.
-  RenderDriver::Probe probe = RenderDriver::Probe::Start();
+  // Asked before this process starts its video, and answered while the window is made; a GPU the
+  // cache names is checked in the process instead.
+  const std::optional<std::string> cached = RenderDriver::ReadCache(settings.rendererCache);
+  RenderDriver::Probe probe =
+      cached && !RenderDriver::DrawsInSoftware(*cached) ? RenderDriver::Probe() : RenderDriver::Probe::Start();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display (") + SDL_GetError() + ")");
   w->videoStarted_ = true;
 
@@ -49,11 +52,15 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
   };
   w->window_ = make();
   if (!w->window_) return fail(std::string("cannot open a window (") + SDL_GetError() + ")");
-  RenderDriver::Choice choice = RenderDriver::Create(w->window_, settings.vsync, make, probe);
+  RenderDriver::Choice choice = RenderDriver::Create(w->window_, settings.vsync, make, probe, cached);
   w->window_ = choice.window;
   if (!choice.renderer) return fail("cannot draw in the window (" + choice.error + ")");
   SDL_Renderer* r = choice.renderer;
   w->rendererName_ = choice.name;
+  if (!choice.fromCache && !choice.glRenderer.empty() && choice.glRenderer != cached.value_or(""))
+    RenderDriver::WriteCache(settings.rendererCache, choice.glRenderer);
+  w->cachedGl_ = choice.fromCache ? cached : std::nullopt;
+  if (probe.asked()) w->probe_ = std::move(probe);
   if (!choice.glRenderer.empty() && choice.name == "software")
     Log::Info("Drawing with SDL's software renderer: the OpenGL renderer \"" + choice.glRenderer + "\" draws in software too");
   SDL_SetWindowMinimumSize(w->window_, std::max(64, w->settings_.contentWidth / 4), std::max(64, w->settings_.contentHeight / 4));
@@ -73,6 +80,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
 }
 
 GameWindow::~GameWindow() {
+  // The question asked meanwhile (long answered as a rule): its answer is for the next start.
+  if (probe_.asked())
+    if (std::optional<std::string> gl = probe_.Answer(1000); gl && gl != cachedGl_)
+      RenderDriver::WriteCache(settings_.rendererCache, *gl);
   if (Attached()) Engine::Get().SetRenderBackend(nullptr);
   if (audio()) Audio::SetBackend(nullptr);  // back to the silent one while SDL still runs
   renderer_.reset();  // before its window

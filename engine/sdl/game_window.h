@@ -11,9 +11,11 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/sdl/letterbox.h"
+#include "engine/sdl/render_driver.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/window_events.h"
 
@@ -33,6 +35,7 @@ struct WindowSettings {
   bool vsync = true;
   bool fitToDisplay = true;  // shrink the first size so the window fits the screen
   bool audio = true;
+  std::string rendererCache;  // the render driver's cache file (see RenderDriver); empty: none
 };
 
 class GameWindow {
@@ -76,6 +79,8 @@ class GameWindow {
   DrawListBackend* backend_ = nullptr;  // owned by the engine
   SdlRenderBackend* sdlBackend_ = nullptr;  // the same one
   std::string rendererName_;
+  RenderDriver::Probe probe_;  // still asking, for the next start, when the cache answered this one
+  std::optional<std::string> cachedGl_;
   MixerAudioBackend* audio_ = nullptr;  // owned by the engine's audio front
   bool videoStarted_ = false;
   int shapeWidth_ = 0, shapeHeight_ = 0;  // the window's size when its shape was last reported

@@ -7,10 +7,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #if defined(__unix__)
 #include <dirent.h>
 #include <poll.h>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#endif
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -87,10 +92,19 @@ RenderDriver::Probe RenderDriver::Probe::Start() {
   int fds[2];
   if (pipe(fds) != 0) return p;
   std::fflush(nullptr);
+  const pid_t parent = getpid();
   const pid_t pid = fork();
   if (pid == 0) {
-    close(fds[0]);
-    AnswerProbe(fds[1]);
+    // The child holds nothing of the parent's (the player store's lock above all) and never outlives
+    // it or a GL driver that hangs.
+#if defined(__linux__)
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != parent) _exit(1);
+#endif
+    alarm(10);
+    const int answer = fds[1] == 3 ? 3 : dup2(fds[1], 3);
+    if (answer != 3 || close_range(4, ~0u, 0) != 0) _exit(1);
+    AnswerProbe(answer);
   }
   close(fds[1]);
   if (pid < 0) {
@@ -179,7 +193,8 @@ std::string RenderDriver::GlRendererOf(SDL_Renderer* renderer) {
   return s ? std::string(reinterpret_cast<const char*>(s)) : std::string();
 }
 
-RenderDriver::Choice RenderDriver::Create(SDL_Window* window, bool vsync, const MakeWindow& make, Probe& probe) {
+RenderDriver::Choice RenderDriver::Create(SDL_Window* window, bool vsync, const MakeWindow& make, Probe& probe,
+                                          const std::optional<std::string>& cached) {
   Choice c;
   c.window = window;
   // SDL's software renderer draws into the window's surface, which by default is itself a texture
@@ -189,14 +204,23 @@ RenderDriver::Choice RenderDriver::Create(SDL_Window* window, bool vsync, const 
     return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
   };
   const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  std::optional<std::string> probed = probe.Answer();
+  const bool free = !(asked && *asked);
+  // A cached software GL is taken as it is (the probe runs on for the next start); a cached GPU is
+  // checked below, in the process.
+  std::optional<std::string> probed;
+  if (free && cached && DrawsInSoftware(*cached)) {
+    probed = cached;
+    c.fromCache = true;
+  } else if (free && !cached) {
+    probed = probe.Answer();
+  }
   if (probed) c.glRenderer = *probed;
-  if ((asked && SDL_strcasecmp(asked, "software") == 0) || (probed && DrawsInSoftware(*probed))) {
+  if ((asked && SDL_strcasecmp(asked, "software") == 0) || (free && probed && DrawsInSoftware(*probed))) {
     c.renderer = software(window);
   } else {
     c.renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
     if (!probed) c.glRenderer = GlRendererOf(c.renderer);
-    if (!(asked && *asked) && !probed && DrawsInSoftware(c.glRenderer)) {
+    if (free && !probed && DrawsInSoftware(c.glRenderer)) {
       // A window that had a GL context keeps GL's framebuffer: a new one needs none of it.
       SDL_DestroyRenderer(c.renderer);
       c.renderer = nullptr;
@@ -211,6 +235,53 @@ RenderDriver::Choice RenderDriver::Create(SDL_Window* window, bool vsync, const 
   if (!c.renderer) c.error = SDL_GetError();
   c.name = NameOf(c.renderer);
   return c;
+}
+
+std::string RenderDriver::DisplayKey() {
+  static constexpr std::array<const char*, 10> kNames = {
+      "DISPLAY",        "WAYLAND_DISPLAY",   "XDG_SESSION_TYPE", "SDL_VIDEODRIVER", "LIBGL_ALWAYS_SOFTWARE",
+      "GALLIUM_DRIVER", "MESA_LOADER_DRIVER_OVERRIDE", "__GLX_VENDOR_LIBRARY_NAME", "__EGL_VENDOR_LIBRARY_FILENAMES",
+      "DRI_PRIME"};
+  std::string key;
+  for (const char* name : kNames) {
+    const char* v = std::getenv(name);
+    if (!v) continue;
+    key += name;
+    key += '=';
+    for (const char* c = v; *c; ++c) key += (*c == '\n' || *c == ';') ? ' ' : *c;
+    key += ';';
+  }
+  return key;
+}
+
+std::optional<std::string> RenderDriver::ReadCache(const std::string& path) {
+  if (path.empty()) return std::nullopt;
+  std::ifstream in(path);
+  std::string display, renderer;
+  if (!std::getline(in, display) || !std::getline(in, renderer)) return std::nullopt;
+  constexpr std::string_view kDisplay = "display: ", kRenderer = "gl_renderer: ";
+  if (display.rfind(kDisplay, 0) != 0 || renderer.rfind(kRenderer, 0) != 0) return std::nullopt;
+  if (display.substr(kDisplay.size()) != DisplayKey()) return std::nullopt;
+  renderer = renderer.substr(kRenderer.size());
+  if (renderer.empty()) return std::nullopt;
+  return renderer;
+}
+
+bool RenderDriver::WriteCache(const std::string& path, const std::string& glRenderer) {
+  if (path.empty() || glRenderer.empty() || glRenderer.find('\n') != std::string::npos) return false;
+  std::error_code ec;
+  const std::filesystem::path file(path);
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  // Written aside and moved over, so a reader never sees half a file.
+  const std::filesystem::path temp = file.string() + ".new";
+  {
+    std::ofstream out(temp, std::ios::trunc);
+    out << "display: " << DisplayKey() << "\ngl_renderer: " << glRenderer << "\n";
+    if (!out.flush()) return false;
+  }
+  std::filesystem::rename(temp, file, ec);
+  if (ec) std::filesystem::remove(temp, ec);
+  return !ec;
 }
 
 }  // namespace engine::sdl

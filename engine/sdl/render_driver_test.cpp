@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 namespace engine::sdl {
 namespace {
@@ -45,6 +50,35 @@ TEST(RenderDriver, WithoutADisplayNothingIsProbedAndSoftwareDraws) {
   SDL_DestroyRenderer(c.renderer);
   SDL_DestroyWindow(c.window);
   SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+TEST(RenderDriver, TheCacheAnswersOnlyForTheSameDisplay) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("gw-render-cache-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  const std::string path = (dir / "sub" / "renderer.txt").string();
+  setenv("DISPLAY", ":7", 1);
+  EXPECT_FALSE(RenderDriver::ReadCache(path)) << "no file yet";
+  ASSERT_TRUE(RenderDriver::WriteCache(path, "llvmpipe (LLVM 15.0.6, 256 bits)"));
+  EXPECT_EQ(RenderDriver::ReadCache(path), "llvmpipe (LLVM 15.0.6, 256 bits)");
+  EXPECT_FALSE(fs::exists(path + ".new"));
+
+  setenv("DISPLAY", ":8", 1);
+  EXPECT_FALSE(RenderDriver::ReadCache(path)) << "another display";
+  setenv("DISPLAY", ":7", 1);
+  setenv("LIBGL_ALWAYS_SOFTWARE", "1", 1);
+  EXPECT_FALSE(RenderDriver::ReadCache(path)) << "another GL asked for";
+  unsetenv("LIBGL_ALWAYS_SOFTWARE");
+
+  for (const char* text : {"", "display: DISPLAY=:7;\n", "display: DISPLAY=:7;\ngl_renderer: \n", "garbage\nmore\n"}) {
+    std::ofstream(path, std::ios::trunc) << text;
+    EXPECT_FALSE(RenderDriver::ReadCache(path)) << text;
+  }
+  EXPECT_FALSE(RenderDriver::WriteCache("", "llvmpipe"));
+  EXPECT_FALSE(RenderDriver::WriteCache(path, ""));
+  EXPECT_FALSE(RenderDriver::ReadCache(""));
+  unsetenv("DISPLAY");
+  fs::remove_all(dir);
 }
 
 }  // namespace
