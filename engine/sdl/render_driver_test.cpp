@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace engine::sdl {
@@ -57,6 +58,8 @@ TEST(RenderDriver, TheCacheAnswersOnlyForTheSameDisplay) {
   const fs::path dir = fs::temp_directory_path() / ("gw-render-cache-" + std::to_string(::getpid()));
   fs::remove_all(dir);
   const std::string path = (dir / "sub" / "renderer.txt").string();
+  const char* display = std::getenv("DISPLAY");
+  const std::optional<std::string> before = display ? std::optional<std::string>(display) : std::nullopt;
   setenv("DISPLAY", ":7", 1);
   EXPECT_FALSE(RenderDriver::ReadCache(path)) << "no file yet";
   ASSERT_TRUE(RenderDriver::WriteCache(path, "llvmpipe (LLVM 15.0.6, 256 bits)"));
@@ -77,7 +80,8 @@ TEST(RenderDriver, TheCacheAnswersOnlyForTheSameDisplay) {
   EXPECT_FALSE(RenderDriver::WriteCache("", "llvmpipe"));
   EXPECT_FALSE(RenderDriver::WriteCache(path, ""));
   EXPECT_FALSE(RenderDriver::ReadCache(""));
-  unsetenv("DISPLAY");
+  if (before) setenv("DISPLAY", before->c_str(), 1);
+  else unsetenv("DISPLAY");
   fs::remove_all(dir);
 }
 
