@@ -23,11 +23,14 @@
 #include "engine/engine_scene.h"
 #include "engine/input/input.h"
 #include "engine/player_prefs.h"
+#include "engine/render/camera.h"
 #include "engine/render/headless_render_backend.h"
 #include "engine/sdl/screenshot.h"
+#include "platform/hf_pool.h"
 #include "platform/platform_test_fixture.h"
 #include "scene/scene.h"
 #include "scene/scene_templates.h"
+#include "screens/level_handler.h"
 #include "sdk/dependency_check.h"
 
 namespace app {
@@ -35,11 +38,10 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 // Screen pixels from the bottom left of the 640 x 960 picture.
-constexpr engine::Vector2 kMapPlayButton{320, 326};
 // The editor's panel buttons, from its layout (the panel's centre is 192 right of the screen's).
 constexpr engine::Vector2 kClear{320 + 192, 480 + 150};
 constexpr engine::Vector2 kPlay{320 + 192 - 84, 480 + 150};
-constexpr engine::Vector2 kSaveData{320 + 192 - 42, 480 + 110};
+constexpr engine::Vector2 kSaveData{320 + 192 - 62, 480 + 110};
 constexpr engine::Vector2 kBlue{320 + 192 - 20.5f, 480 + 372};
 
 class EditorInGame : public Hollyfen::testing::PlatformTest {
@@ -61,7 +63,14 @@ class EditorInGame : public Hollyfen::testing::PlatformTest {
     engine::SceneManager::LoadScene(kLoadingSceneName);
     InstallGameInput();
     ASSERT_TRUE(StepUntil([] { return Settled() && Scene::CurrentScene()->name() == "LevelScene"; }));
-    engine::Input::PushTap(kMapPlayButton);
+    // Level 2's ball, where the map's camera shows it.
+    LevelHandler* ball = nullptr;
+    for (LevelHandler* b : Hollyfen::HFPool::GetUsingItems<LevelHandler>(LevelHandler::kTemplateName))
+      if (b->level && b->level->levelNumber == 1) ball = b;
+    ASSERT_NE(ball, nullptr);
+    engine::Camera* cam = Scene::FindCameraForObject(ball->gameObject());
+    ASSERT_NE(cam, nullptr);
+    engine::Input::PushTap(ScreenOf(*cam, ball->transform().position()));
     ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen("ReadyPopup") && Settled(); }));
   }
   template <class Done>

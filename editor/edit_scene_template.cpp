@@ -12,6 +12,7 @@
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/resources.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -87,7 +88,7 @@ engine::InputField* Field(GameObject* parent, std::string name, const std::strin
   L::AddImage(go, "", kField);
   auto* input = go->AddComponent<engine::InputField>();
   input->SetCharacterLimit(60);
-  input->SetTextComponent(L::Label("Text", go, {0, 0}, {width - 10, kHeight}, "", 17, L::kTextDark,
+  input->SetTextComponent(L::Label("Text", go, {0, 0}, {width - 10, kHeight}, "", 15, L::kTextDark,
                                    engine::TextAnchor::MiddleLeft));
   return input;
 }
@@ -138,11 +139,11 @@ void BuildControls(GameObject* panel, EditSceneHandler& handler) {
       {"btnPlay", "Play", {-84, 150}, kGoButton, &EditSceneHandler::OnClickPlay},
       {"btnClear", "Clear", {0, 150}, kButton, &EditSceneHandler::OnClickClear},
       {"btnExit", "Exit", {84, 150}, kWarnButton, &EditSceneHandler::OnExitClick},
-      {"btnSaveData", "Save data", {-42, 110}, kGoButton, &EditSceneHandler::OnSaveLvl},
-      {"btnStarCheck", "Star check", {42, 110}, kButton, &EditSceneHandler::OnClickStarCheck},
+      {"btnSaveData", "Save data", {-62, 110}, kGoButton, &EditSceneHandler::OnSaveLvl},
+      {"btnStarCheck", "Star check", {62, 110}, kButton, &EditSceneHandler::OnClickStarCheck},
   };
   for (const Control& c : controls) {
-    const Vector2 size{c.at.y > 130 ? 78.0f : 80.0f, 34};
+    const Vector2 size{c.at.y > 130 ? 78.0f : 118.0f, 34};
     L::OnClick(PanelButton(panel, c.name, c.at, size, c.text, c.colour), [self, act = c.act] {
       if (self) ((*self).*act)();
     });
@@ -196,6 +197,13 @@ void RegisterEditSceneTemplate() {
     handler->editCtrl = ctrl;
     BuildBoard(root, *ctrl);
 
+    // The panel's ground is drawn in the world, behind the palette's bubble (the canvas draws over both).
+    GameObject* ground = Marker(root, "panelGround", {kPanelCentre.x / kPixelsPerUnit, 0, 1});
+    auto* groundSprite = ground->AddComponent<engine::SpriteRenderer>("white");
+    groundSprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    groundSprite->SetDimensions(kPanelSize);
+    groundSprite->SetColor(kPanel);
+
     // The palette's bubble, left of the line that names it; `btn` stands by the screen's shape.
     const Vector2 previewAt{kPanelCentre.x - 90, 420};
     GameObject* anchor = Marker(root, "btnAnchor", {previewAt.x / kPixelsPerUnit + 0.7f, previewAt.y / kPixelsPerUnit, 0});
@@ -218,7 +226,6 @@ void RegisterEditSceneTemplate() {
     L::AddImage(area, "", {0, 0, 0, 0})->SetRaycastTarget(false);
 
     GameObject* panel = L::Rect("panel", canvasGo, kPanelCentre, kPanelSize);
-    L::AddImage(panel, "", kPanel);
     L::Label("title", panel, {0, 458}, {240, 32}, "Level editor", 24, L::kTitle);
     handler->pickLabel = L::Label("pick", panel, {40, 420}, {160, 30}, "", 17, L::kTextLight, engine::TextAnchor::MiddleLeft);
     BuildPalette(panel, *handler);
