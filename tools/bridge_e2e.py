@@ -263,7 +263,7 @@ def edit_a_level(game, shared):
     """With --authoring: the editor opens, a blue bubble is painted and saved, and the level is played."""
     game.wait_for("the play screen", lambda: game.listed(PLAY_AREA) is not None)
     game.ok("ChangeScene", scene="EditScene")
-    game.wait_for("the level editor", lambda: game.listed(EDIT_SCENE + "/canvas/panel") is not None)
+    game.wait_for("the level editor", lambda: game.listed(EDIT_SCENE + "/canvas") is not None)
     check(game.listed(PLAY_AREA) is None, "the play screen is still shown")
 
     panel = EDIT_SCENE + "/canvas/panel/"
@@ -296,7 +296,14 @@ def edit_a_level(game, shared):
     game.ok("TouchDownElement", elementId=area, x=52, y=18)
     game.ok("TouchUpElement", elementId=area, x=52, y=18)
     type_into("move", "7")
-    click("btnSaveLevel")
+
+    click("btnSaveData")  # into the game's data and its data file
+    data_file = os.path.join(game.data_dir, "Data", "Resources", "Data.Root.bin.bytes")
+    game.wait_for("the data file", lambda: os.path.isfile(data_file))
+    checked = subprocess.run([game.exe, "--check-data", data_file], capture_output=True, text=True, timeout=WAIT_TIMEOUT)
+    check(checked.returncode == 0 and " levels, " in checked.stdout, f"--check-data: {checked.stdout}{checked.stderr}")
+
+    click("btnSaveLevel")  # and into the package file, over its level 0
 
     def painted():
         saved = levels()
@@ -307,15 +314,9 @@ def edit_a_level(game, shared):
 
     game.wait_for("the painted level in the package file", painted)
 
-    click("btnSaveData")
-    data_file = os.path.join(game.data_dir, "Data", "Resources", "Data.Root.bin.bytes")
-    game.wait_for("the data file", lambda: os.path.isfile(data_file))
-    checked = subprocess.run([game.exe, "--check-data", data_file], capture_output=True, text=True, timeout=WAIT_TIMEOUT)
-    check(checked.returncode == 0 and " levels, " in checked.stdout, f"--check-data: {checked.stdout}{checked.stderr}")
-
     click("btnPlay")  # the play-test of the saved level
     game.wait_for("the play-test", lambda: game.listed(PLAY_AREA) is not None)
-    check(game.listed(EDIT_SCENE + "/canvas/panel") is None, "the editor is still shown")
+    check(game.listed(EDIT_SCENE + "/canvas") is None, "the editor is still shown")
     label = game.find("xpath", "/Scenes/PlayScene/info:TextMesh")
     info = game.ok("ElementReflection", elementId=label, type="property", name="text")
     check(info.startswith("Level 1 ") and "7" in info, f"the play-test's level line reads {info!r}")
