@@ -144,19 +144,19 @@ bool EditCtrl::WolfFits(Point cell) const {
 
 void EditCtrl::PaintAt(Point cell) {
   if (!grid || !OnBoard(cell)) return;
-  auto record = std::make_shared<Data::Bubble>(Data::Bubble{cell.x, cell.y, currentBubble.c, currentBubble.t});
-  BubbleHandler* held = At(cell);
-  if (held && IsNormal(record->t) && held->bubbleInfo && IsNormal(held->bubbleInfo->t)) {
+  // Held over a cell it has painted, the button comes here every frame: decide before making anything.
+  const int32_t c = currentBubble.c, t = currentBubble.t;
+  if (BubbleHandler* held = At(cell)) {
+    if (!IsNormal(t) || !held->bubbleInfo || !IsNormal(held->bubbleInfo->t)) return;
     const int32_t had = held->bubbleInfo->c;
-    if (ColorCode::IsRandom(record->c) || had > 9 || had == record->c) return;
-    record->c = ColorCode::TwoColor(had, record->c);
-    held->SetData(std::move(record), BubbleState::Stay);
+    if (ColorCode::IsRandom(c) || had > 9 || had == c) return;
+    held->SetData(std::make_shared<Data::Bubble>(Data::Bubble{cell.x, cell.y, ColorCode::TwoColor(had, c), t}),
+                  BubbleState::Stay);
     return;
   }
-  if (held) return;
-  const bool wolf = record->t == Code(BubbleType::Wolf);
+  const bool wolf = t == Code(BubbleType::Wolf);
   if (wolf && !WolfFits(cell)) return;
-  Place(cell, std::move(record));
+  Place(cell, std::make_shared<Data::Bubble>(Data::Bubble{cell.x, cell.y, c, t}));
   if (!wolf) return;
   for (Point n : Coordinate::GetNeighborPoints(cell))
     Place(n, std::make_shared<Data::Bubble>(Data::Bubble{n.x, n.y, 0, Code(BubbleType::WolfNeighbor)}));
