@@ -5,6 +5,7 @@
 #include "scene/director.h"
 #include "scene/locale.h"
 #include "screens/placeholder_screen_layout.h"
+#include "screens/reward_buttons.h"
 #include "screens/screens_templates.h"
 
 void RegisterLevelSceneTemplate() {
@@ -13,5 +14,6 @@ void RegisterLevelSceneTemplate() {
       return Locale::GetString("level_map") + "\n" + Locale::GetString("level_prefix") +
              std::to_string(Director::GetLastLevelNumber());
     });
+    RewardButtons::AddTo(root, {0, -5.8f, 0});
   });
 }

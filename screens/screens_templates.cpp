@@ -2,6 +2,7 @@
 
 #include "scene/play_engine_scene.h"
 #include "screens/popup_layout.h"
+#include "screens/reward_sprites.h"
 
 void RegisterScreensTemplates() {
   RegisterPlaySceneTemplate();
@@ -16,5 +17,11 @@ void RegisterScreensTemplates() {
   RegisterWeekendSalePopupTemplate();
   RegisterDemoPurchaseCardTemplate();
   for (const char* popup : {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+  reward_sprites::Register();
+  RegisterLuckySpinPopupTemplate();
+  RegisterDailyPopupTemplate();
+  RegisterFreeCoinsPopupTemplate();
+  for (const char* popup : {"LuckySpinPopup", "DailyPopup", "FreeCoinsPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 }

@@ -14,3 +14,6 @@ void RegisterSpecialOfferPopupTemplate();
 void RegisterHolidayPackPopupTemplate();
 void RegisterWeekendSalePopupTemplate();
 void RegisterDemoPurchaseCardTemplate();
+void RegisterLuckySpinPopupTemplate();
+void RegisterDailyPopupTemplate();
+void RegisterFreeCoinsPopupTemplate();
