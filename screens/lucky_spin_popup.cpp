@@ -95,6 +95,10 @@ void LuckySpinPopupHandler::OnLeavePopup() {
 
 void LuckySpinPopupHandler::SetItem() {
   probabilities = probByCoin[Wallet::GetItemCount("coin") < kPoorCoins ? 0 : 1];
+  FillTable();
+}
+
+void LuckySpinPopupHandler::FillTable() {
   for (int i = 0; i < MAX_COUNT; ++i) {
     itemIds[i] = kSegments[i].itemId;
     itemCounts[i] = kSegments[i].count;

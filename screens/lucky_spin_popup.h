@@ -93,6 +93,8 @@ class LuckySpinPopupHandler : public engine::Component, public IPopupWnd {
   void OnClickWatch();
 
   void SetItem();
+  // The count, multiplier, sprite and item columns of the segment table.
+  void FillTable();
   void SetLuckySpinState();
   bool CanSpin();
   void SetSpinTime(int hours);

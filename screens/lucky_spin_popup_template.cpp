@@ -37,7 +37,7 @@ TextButtonHandler* StateButton(GameObject& content, GameObject& root, const char
 }
 
 void BuildWheel(GameObject& content, LuckySpinPopupHandler& handler) {
-  handler.SetItem();  // the table, for the pictures painted on the wheel
+  handler.FillTable();  // for the prizes painted on the wheel
   GameObject* wheel = popup_layout::AddSprite(content, "wheel", "obj_luckyspin_wheel", kWheelAt);
   handler.wheel = wheel;
   for (int i = 0; i < LuckySpinPopupHandler::MAX_COUNT; ++i) {

@@ -48,10 +48,11 @@ TEST_F(ScreensTemplatesTest, TheFirstScreensAreMembersWithAHandlerACameraAndACur
   }
 }
 
-TEST_F(ScreensTemplatesTest, TheStoreAndOfferPopupsAreMembersEachAtAPlaceOfItsOwn) {
+TEST_F(ScreensTemplatesTest, ThePopupsAreMembersEachAtAPlaceOfItsOwn) {
   RegisterWidgetTemplates();
   RegisterScreensTemplates();
-  const std::vector<std::string> popups = {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"};
+  const std::vector<std::string> popups = {"StorePopup",     "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup",
+                                           "LuckySpinPopup", "DailyPopup",        "FreeCoinsPopup"};
   EXPECT_EQ(PlayEngineScene::Members(PlayEngineScene::Role::Popup), popups);
   std::vector<float> places;
   for (const std::string& name : popups) {
