@@ -53,7 +53,9 @@ bool DailyPopupHandler::IsRewardDue() {
   if (!dayLeft) return false;
   const std::string stored = PlayerPrefs::GetString(kRewardTimeKey, "NONE");
   if (stored == "NONE") return true;
-  const std::optional<engine::DateTime> taken = engine::DateTime::ParseExact(stored, kTimeForm);
+  // Only the day counts; a text that names none reads as long ago.
+  const std::optional<engine::DateTime> taken =
+      engine::DateTime::ParseExact(std::string_view(stored).substr(0, 10), "yyyy/MM/dd");
   return !taken || (engine::WallClock::Now().Date() - taken->Date()).Days() > 0;
 }
 

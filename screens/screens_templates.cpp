@@ -1,6 +1,9 @@
 #include "screens/screens_templates.h"
 
 #include "scene/play_engine_scene.h"
+#include "screens/dialog_layout.h"
+#include "screens/game_popup_layout.h"
+#include "screens/map_sprites.h"
 #include "screens/popup_layout.h"
 #include "screens/reward_sprites.h"
 
@@ -8,6 +11,8 @@ void RegisterScreensTemplates() {
   RegisterPlaySceneTemplate();
   RegisterLevelSceneTemplate();
   RegisterLevelTemplate();
+  RegisterLevelLineTemplate();
+  map_sprites::RegisterMapSprites();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "LevelScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "PlayScene");
   popup_layout::RegisterSprites();
@@ -23,5 +28,25 @@ void RegisterScreensTemplates() {
   RegisterDailyPopupTemplate();
   RegisterFreeCoinsPopupTemplate();
   for (const char* popup : {"LuckySpinPopup", "DailyPopup", "FreeCoinsPopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+
+  dialog_layout::RegisterSprites();
+  RegisterHavingFunPopupTemplate();
+  RegisterRatePopupTemplate();
+  RegisterHavingFunCompletePopupTemplate();
+  RegisterFeedBackPopupTemplate();
+  RegisterExitPopupTemplate();
+  RegisterAlertPopupTemplate();
+  for (const char* popup :
+       {"HavingFunPopup", "RatePopup", "HavingFunCompletePopup", "FeedBackPopup", "ExitPopup", "AlertPopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+
+  GamePopupLayout::RegisterSprites();
+  RegisterReadyPopupTemplate();
+  RegisterReadyRibbonPopupTemplate();
+  RegisterContinuePopupTemplate();
+  RegisterFailPopupTemplate();
+  RegisterMoreBubblesPopupTemplate();
+  for (const char* popup : {"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup", "MoreBubblesPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 }
