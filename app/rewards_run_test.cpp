@@ -1,5 +1,5 @@
-// The reward popups in the game as a player reaches them, from the reward buttons of the stand-in
-// level map: on a fresh install the daily reward pays day 1 and counts the coin label up, and the
+// The reward popups in the game as a player reaches them, from the reward buttons of the level
+// map: on a fresh install the daily reward pays day 1 and counts the coin label up, and the
 // button goes away for the day; the first lucky spin wins 100 coins and then waits 12 hours; free
 // coins pay 30 for the stand-in video watched to its end. Pictures of each popup are kept in
 // $GW_SHOT_DIR when it is set.
