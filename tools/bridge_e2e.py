@@ -238,7 +238,7 @@ def daily_reward_on_a_fresh_install(game, shared):
     game.wait_for("the map's daily button", lambda: game.found("name", "btn_daily"))
     game.ok("ClickElement", elementId=game.find("name", "btn_daily"))
     game.wait_for("the daily popup", lambda: game.found("name", "btn_claim"))
-    coins = game.find("xpath", "/Popups/DailyPopup//coincount:TextMesh")
+    coins = game.find("name", "coincount:TextMesh")  # only the open popup's is active
 
     def coin_label():
         return game.ok("ElementReflection", elementId=coins, type="property", name="text")
