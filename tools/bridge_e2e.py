@@ -232,21 +232,27 @@ def change_scene(game, shared):
     check(not game.found("xpath", "/Scenes/LevelScene"), "the level map is still shown")
 
 
+DAILY = "/Popups/DailyPopup/content"
+
+
 def daily_reward_on_a_fresh_install(game, shared):
     """The map's daily button opens the calendar; the claim pays day 1 and counts the coin label up."""
     game.ok("ChangeScene", scene="LevelScene")
-    game.wait_for("the map's daily button", lambda: game.found("name", "btn_daily"))
-    game.ok("ClickElement", elementId=game.find("name", "btn_daily"))
-    game.wait_for("the daily popup", lambda: game.found("name", "btn_claim"))
-    coins = game.find("name", "coincount:TextMesh")  # only the open popup's is active
+    button = "/Scenes/LevelScene/rewardButtons/btn_daily"
+    game.wait_for("the map's daily button", lambda: game.found("xpath", button))
+    game.ok("ClickElement", elementId=game.find("xpath", button))
+    game.wait_for("the daily popup", lambda: game.found("xpath", DAILY + "/btn_claim"))
+    coins = game.find("xpath", DAILY + "/coincount:TextMesh")
 
     def coin_label():
         return game.ok("ElementReflection", elementId=coins, type="property", name="text")
 
-    check(coin_label() == "300", f"a fresh install's coin label reads {coin_label()!r}")
-    game.ok("ClickElement", elementId=game.find("name", "btn_claim"))
+    # A fresh install holds 300 coins; day 1 pays 20.
+    game.wait_for("the coin label to read 300", lambda: coin_label() == "300", timeout=10)
+    game.ok("ClickElement", elementId=game.find("xpath", DAILY + "/btn_claim"))
     game.wait_for("the coin label to count up", lambda: coin_label() == "320")
-    game.wait_for("the daily popup to close", lambda: not game.found("name", "btn_claim"))
+    game.wait_for("the daily popup to close", lambda: not game.found("xpath", DAILY))
+    check(not game.found("xpath", button), "the daily button is still shown after today's claim")
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
 
