@@ -9,6 +9,7 @@
 
 #include "app/game_input.h"
 #include "app/game_loop.h"
+#include "data/level.h"
 #include "engine/engine_scene.h"
 #include "engine/input/input.h"
 #include "engine/player_prefs.h"
