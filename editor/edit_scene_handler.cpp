@@ -305,34 +305,35 @@ void EditSceneHandler::OnDeleteLevel(int32_t index) {
 
 void EditSceneHandler::OnChangeLevel(int32_t index, int32_t index2) {
   if (!ChangeLevel(index, index2) || !conditions || !LoadPackage(conditions->packageName)) return;
-  if (Data::Level* shown = LevelAt(index, "OnChangeLevel")) {
+  ShowAt(index, "OnChangeLevel");
+}
+
+bool EditSceneHandler::SaveNewLevel(int32_t index, std::string_view type) {
+  if (EditCtrl* ctrl = editCtrl.get()) ctrl->Init();
+  EditLevelConditions* panel = conditions.get();
+  if (!panel) return false;
+  panel->Init();
+  return Save(index, type) && LoadPackage(panel->packageName);
+}
+
+void EditSceneHandler::ShowAt(int32_t position, std::string_view operation) {
+  if (Data::Level* shown = LevelAt(position, operation)) {
     level = shown;
     ShowLevel();
   }
 }
 
 void EditSceneHandler::OnNew(int32_t index) {
-  if (EditCtrl* ctrl = editCtrl.get()) ctrl->Init();
-  EditLevelConditions* panel = conditions.get();
-  if (!panel) return;
-  panel->Init();
-  if (!Save(index, "add") || !LoadPackage(panel->packageName)) return;
-  panel->levelIndex = panel->levelLength;
+  if (!SaveNewLevel(index, "add")) return;
+  conditions->levelIndex = conditions->levelLength;
   if (editPackage->levels.empty()) return;
   level = editPackage->levels.back().get();
   ShowLevel();
 }
 
 void EditSceneHandler::OnAdd(int32_t index) {
-  if (EditCtrl* ctrl = editCtrl.get()) ctrl->Init();
-  EditLevelConditions* panel = conditions.get();
-  if (!panel) return;
-  panel->Init();
-  if (!Save(index, "insert") || !LoadPackage(panel->packageName)) return;
-  if (Data::Level* shown = LevelAt(index, "OnAdd")) {
-    level = shown;
-    ShowLevel();
-  }
+  if (!SaveNewLevel(index, "insert")) return;
+  ShowAt(index, "OnAdd");
 }
 
 void EditSceneHandler::OnSaveLevel(int32_t index) {
@@ -340,23 +341,14 @@ void EditSceneHandler::OnSaveLevel(int32_t index) {
   if (!panel) return;
   if (panel->levelLength != 0) {
     if (!Save(index, "update")) return;
-    if (Data::Level* shown = LevelAt(index, "OnSaveLevel")) {
-      level = shown;
-      ShowLevel();
-    }
+    ShowAt(index, "OnSaveLevel");
     return;
   }
   if (!Save(index, "add") || !LoadPackage(panel->packageName)) return;
-  if (Data::Level* shown = LevelAt(0, "OnSaveLevel")) {
-    level = shown;
-    ShowLevel();
-  }
+  ShowAt(0, "OnSaveLevel");
 }
 
 void EditSceneHandler::OnCopyLevel(int32_t index, int32_t index2) {
   if (!CopyLevel(index, index2) || !conditions || !LoadPackage(conditions->packageName)) return;
-  if (Data::Level* shown = LevelAt(index, "OnCopyLevel")) {
-    level = shown;
-    ShowLevel();
-  }
+  ShowAt(index, "OnCopyLevel");
 }

@@ -109,6 +109,11 @@ class EditSceneHandler : public engine::Component, public IGameScene {
   // The package file after a change: renumbered and written back.
   bool WritePackageFile(LevelList& levels) const;
   bool WriteList(const std::string& path, LevelList& levels) const;
+  // New and Insert: an empty board and the panel's first values, saved the given way, and the package
+  // reloaded; false when any step did not happen.
+  bool SaveNewLevel(int32_t index, std::string_view type);
+  // Shows the level at that position of editPackage, when there is one.
+  void ShowAt(int32_t position, std::string_view operation);
   // The level at that position of editPackage, or none (with the error logged).
   Data::Level* LevelAt(int32_t position, std::string_view operation) const;
 
