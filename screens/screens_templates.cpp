@@ -17,4 +17,6 @@ void RegisterScreensTemplates() {
   RegisterDemoPurchaseCardTemplate();
   for (const char* popup : {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+  RegisterClearPopupStandInTemplate();
+  PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "ClearPopup");
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The screens layer's templates, registered once at start-up, and its members of the main scene
-// "Play". Until the level-play screen and the level map are built, "PlayScene" and "LevelScene" are
-// stand-ins that name themselves (with a button to the coin store), and "Level" is a plain level ball.
+// "Play". Until the level map and the level-clear popup are built, "LevelScene" and "ClearPopup" are
+// stand-ins that name themselves, and "Level" is a plain level ball.
 
 void RegisterScreensTemplates();
 
@@ -14,3 +14,4 @@ void RegisterSpecialOfferPopupTemplate();
 void RegisterHolidayPackPopupTemplate();
 void RegisterWeekendSalePopupTemplate();
 void RegisterDemoPurchaseCardTemplate();
+void RegisterClearPopupStandInTemplate();
