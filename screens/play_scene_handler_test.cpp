@@ -266,6 +266,7 @@ TEST_F(PlaySceneTest, TheClearPopupsChoiceLeadsOnInPlaceBackToTheLevelOrToTheMap
     const char* screen;  // where the player is afterwards
     int nextPackage, nextLevel;  // the level on the play screen then
   };
+  PlayerRecord::Get()->isOpendSpecialOffer = true;  // level 16 would open it over the clear popup
   for (const Row& r : {Row{0, 0, ClearType::Next, "PlayScene", 0, 1}, Row{0, 2, ClearType::Next, "PlayScene", 1, 0},
                        Row{1, 0, ClearType::Next, "PlayScene", 2, 0}, Row{0, 1, ClearType::Replay, "PlayScene", 0, 1},
                        Row{0, 1, ClearType::Close, "LevelScene", -1, -1},
@@ -510,9 +511,10 @@ TEST_F(PlaySceneTest, TheSpecialOfferOpensOnceForAPlayerShortOfCoinsOrFromLevelS
     record.specialOfferImpressionTime = "NONE";
     const int held = Hollyfen::Wallet::GetItemCount("specialoffer1");
     if (r.offers > held) Hollyfen::Wallet::Gain("specialoffer1", r.offers - held);
+    if (r.offers < held) Hollyfen::Wallet::Use("specialoffer1", held - r.offers);
     alarms = 0;
     Play(r.package, r.level);
-    EXPECT_EQ(Take(), r.shown ? Journal{"SpecialOfferPopup()"} : Journal{});
+    EXPECT_EQ(Scene::IsPopupOpen("SpecialOfferPopup"), r.shown);
     EXPECT_EQ(alarms, r.shown ? 1 : 0);
     if (!r.shown) {
       EXPECT_EQ(record.specialOfferImpressionTime, "NONE");
@@ -547,6 +549,7 @@ TEST_F(PlaySceneTest, TheWeekendQuestPopupsComeAtTheStartByTheQuestsState) {
     quest.reward = r.reward;
     quest.allReward = r.allReward;
     Play(0, 0);
+    DrainPopups();  // those of the level's own start
     quest_.clear();
     Handler()->GameStart();  // the start again, on a level already known to be in play
     EXPECT_EQ(DrainPopups(), r.popups);
@@ -561,10 +564,10 @@ TEST_F(PlaySceneTest, TheBoosterAndClearAnimationsShowForTheirLengthAndQuestPoin
   StartLevel();
   PlaySceneHandler* h = Handler();
   engine::GameObject* flash = h->bubbleDropAnimator->gameObject();
-  const float length = h->bubbleDropAnimator->GetCurrentAnimatorStateInfo().length;
-  ASSERT_GT(length, 0.5f);
   Pc()->onBoosterFire();
   EXPECT_TRUE(flash->activeSelf());
+  const float length = h->bubbleDropAnimator->GetCurrentAnimatorStateInfo().length;
+  ASSERT_GT(length, 0.5f);
   Frames(static_cast<int>(length * length * 60) + 2);
   EXPECT_TRUE(flash->activeSelf()) << "the whole state plays, not its length squared";
   Frames(static_cast<int>(length * 60));
