@@ -158,6 +158,9 @@ int RunGame(const AppOptions& options) {
     }
   }
   Application::SetHeadless(headless);
+  Application::SetEditor(options.authoring);
+  if (options.authoring)
+    Log::Warning("Authoring mode: a level tapped on the map opens even when locked, and every level before it is cleared");
   DataFolders::ForThisGame(Application::persistentDataPath()).Use();
   // Cameras render into textures through a software renderer, with a window or without.
   sdl::OffscreenRasteriser::Install();

@@ -44,8 +44,9 @@
 #include "scene/scene_templates.h"
 #include "scene/widget_templates.h"
 #include "screens/clear_type.h"
+#include "screens/continue_popup_handler.h"
+#include "screens/fail_popup_handler.h"
 #include "screens/pause_result.h"
-#include "screens/play_popup_results.h"
 #include "screens/play_scene_handler.h"
 #include "screens/screens_templates.h"
 #include "screens/weekend_quest_popups.h"
@@ -55,6 +56,8 @@
 namespace screens_testing {
 
 using Journal = std::vector<std::string>;
+using CONTINUEPOPUP_RESULT = ContinuePopupHandler::CONTINUEPOPUP_RESULT;
+using FAILPOPUP_RESULT = FailPopupHandler::FAILPOPUP_RESULT;
 
 // A popup that journals what it was opened with and closes only when the test answers it.
 class AnswerPopup : public engine::Component, public IPopupWnd {

@@ -17,16 +17,19 @@
 #include "scene/director.h"
 #include "scene/scene.h"
 #include "scene/scene_params.h"
+#include "screens/continue_popup_handler.h"
+#include "screens/fail_popup_handler.h"
 #include "screens/leaderboard_entry.h"
 #include "screens/level_info.h"
 #include "screens/package_info.h"
 #include "screens/pause_result.h"
-#include "screens/play_popup_results.h"
 #include "screens/play_scene_handler.h"
 #include "screens/weekend_quest_popups.h"
 
 using Hollyfen::Debugger;
 using Hollyfen::HFSoundHelper;
+using CONTINUEPOPUP_RESULT = ContinuePopupHandler::CONTINUEPOPUP_RESULT;
+using FAILPOPUP_RESULT = FailPopupHandler::FAILPOPUP_RESULT;
 
 namespace {
 

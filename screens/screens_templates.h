@@ -1,7 +1,6 @@
 #pragma once
 // The screens layer's templates, registered once at start-up, and its members of the main scene
-// "Play". Until the level map and the level-clear popup are built, "LevelScene" and "ClearPopup" are
-// stand-ins that name themselves, and "Level" is a plain level ball.
+// "Play". Until the level-clear popup is built, "ClearPopup" is a stand-in that names itself.
 
 void RegisterScreensTemplates();
 
@@ -14,4 +13,16 @@ void RegisterSpecialOfferPopupTemplate();
 void RegisterHolidayPackPopupTemplate();
 void RegisterWeekendSalePopupTemplate();
 void RegisterDemoPurchaseCardTemplate();
+void RegisterLevelLineTemplate();
+void RegisterHavingFunPopupTemplate();
+void RegisterRatePopupTemplate();
+void RegisterHavingFunCompletePopupTemplate();
+void RegisterFeedBackPopupTemplate();
+void RegisterExitPopupTemplate();
+void RegisterAlertPopupTemplate();
+void RegisterReadyPopupTemplate();
+void RegisterReadyRibbonPopupTemplate();
+void RegisterContinuePopupTemplate();
+void RegisterFailPopupTemplate();
+void RegisterMoreBubblesPopupTemplate();
 void RegisterClearPopupStandInTemplate();
