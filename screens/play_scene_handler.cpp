@@ -91,7 +91,6 @@ void PlaySceneHandler::DoDataExchange() {
   Data::Root* root = Root();
   currentlevel = root ? root->currentLevel : nullptr;
   FitBoard(FernlyBannerAnchor::GetScreenSize());
-  PlaceBars();
   if (!currentlevel || !puzzleCtrl) {
     Debugger::LogError("PlaySceneHandler.DoDataExchange : there is no level to play");
     return;
@@ -254,8 +253,8 @@ engine::Routine PlaySceneHandler::CoKeepLauncherOnBar() {
 void PlaySceneHandler::LoadLevel(bool isAddBeam) {
   if (Director* director = Director::Instance()) director->BGMSetting();
   ballChangeCount = 0;
-  // The launcher's bar is placed before the board slides in: the launcher slides to where it stands.
-  if (engine::GameObject* bar = bottom.get()) FernlyBannerAnchor::SetBottomPosition(bar);
+  // The bars are placed before the board slides in: the launcher slides to where it stands.
+  PlaceBars();
   if (PuzzleCtrl* pc = puzzleCtrl.get(); pc && currentlevel) pc->LoadLevel(currentlevel, isAddBeam, false);
   SetActive(addMove.get(), false);
   if (moveLeftAnimator) SetActive(moveLeftAnimator->gameObject(), false);
