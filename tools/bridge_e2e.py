@@ -218,7 +218,8 @@ def touch_the_play_area(game, shared):
 
 
 def popups(game, shared):
-    check(game.ok("ClosePopup") == "", "a popup was open")
+    # The level's ready ribbon may still be up: it is the one popup the start opens.
+    game.wait_for("the ready ribbon to go", lambda: game.ok("ClosePopup") == "")
     game.fails("OpenPopup", "Popup Open failed", popup="NoSuchPopup")
     check(game.ok("ClosePopup") == "", "a popup opened")
     check(game.listed(PLAY_AREA) is not None, "the play screen went")
