@@ -1,7 +1,7 @@
 // The level editor in the running game, as a level author reaches it: with the authoring setting on,
 // the ready popup's Edit opens the level in the editor; the mouse clears the board, picks blue and
 // paints a bubble, Save data writes the data file that --check-data reads, and Play play-tests the
-// edited level. Without the setting the game holds no editor. The editor's picture is kept beside the
+// edited level on the play screen, which leads back to the editor. Without the setting the game holds no editor. The editor's picture is kept beside the
 // test ("editor_in_game.png") for a person to look at.
 #include <gtest/gtest.h>
 
@@ -22,6 +22,10 @@
 #include "engine/input/input.h"
 #include "engine/sdl/screenshot.h"
 #include "scene/scene.h"
+#include "screens/continue_popup_handler.h"
+#include "screens/fail_popup_handler.h"
+#include "puzzle/puzzle_ctrl.h"
+#include "screens/play_scene_handler.h"
 
 namespace app {
 namespace {
@@ -85,8 +89,28 @@ TEST_F(EditorInGame, TheReadyPopupsEditOpensTheEditorWhoseSaveAndPlayTestUseTheP
 
   Tap(kPlay);
   ASSERT_TRUE(StepUntil([] { return Settled() && Scene::CurrentScene()->name() == "PlayScene"; }));
+  auto* play = Scene::CurrentScene()->GetComponent<PlaySceneHandler>();
+  ASSERT_NE(play, nullptr);
+  EXPECT_TRUE(play->isEdit);
   EXPECT_EQ(root.currentLevel, level);
   EXPECT_EQ(level->bubbles, (std::vector<Data::Bubble>{{3, 2, 2, 0}}));
+
+  // A play-test that fails, declined on the continue and the fail popups, leads back to the editor on
+  // the level it played.
+  ASSERT_TRUE(StepUntil([play] {  // the board in, the ready ribbon gone, the launcher loaded
+    const PuzzleCtrl* pc = play->puzzleCtrl.get();
+    return Settled() && !Scene::IsPopupOpen() && pc && pc->State() == GAMESTATE::PLAY &&
+           pc->shooterState == ShooterState::Stay;
+  }));
+  play->puzzleCtrl->onPuzzleFail();
+  ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen("ContinuePopup") && Settled(); }));
+  ASSERT_TRUE(Scene::ClosePopup("ContinuePopup", ContinuePopupHandler::CONTINUEPOPUP_RESULT::STOP));
+  ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen("FailPopup") && Settled(); }));
+  ASSERT_TRUE(Scene::ClosePopup("FailPopup", FailPopupHandler::FAILPOPUP_RESULT::STOP));
+  ASSERT_TRUE(StepUntil([] { return Settled() && Scene::CurrentScene()->name() == "EditScene"; }));
+  EXPECT_EQ(editor.level, level);
+  EXPECT_EQ(editor.editPackage, root.packages[0].get());
+  EXPECT_EQ(editor.editCtrl->GetBubbles(), (std::vector<Data::Bubble>{{3, 2, 2, 0}}));
 }
 
 TEST_F(EditorInGame, WithoutTheAuthoringSettingThereIsNoEditor) {

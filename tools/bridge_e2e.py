@@ -343,9 +343,12 @@ def edit_a_level(game, shared):
     click("btnPlay")  # the play-test of the saved level
     game.wait_for("the play-test", lambda: game.listed(PLAY_AREA) is not None)
     check(game.listed(EDIT_SCENE + "/canvas") is None, "the editor is still shown")
-    label = game.find("xpath", "/Scenes/PlayScene/info:TextMesh")
-    info = game.ok("ElementReflection", elementId=label, type="property", name="text")
-    check(info.startswith("Level 1 ") and "7" in info, f"the play-test's level line reads {info!r}")
+    def line(name):
+        label = game.find("xpath", "/Scenes/PlayScene/top/" + name + ":TextMesh")
+        return game.ok("ElementReflection", elementId=label, type="property", name="text")
+
+    check(line("info") == "Level 1", f"the play-test's level line reads {line('info')!r}")
+    game.wait_for("the edited moves", lambda: line("remainCount") == "7")
 
 
 # Run on a second game, started with --authoring.
