@@ -101,17 +101,6 @@ class MatchTest : public PuzzleCtrlTest {
     });
   }
 
-  // Puts a bubble of `kind` and `color` in front of the launcher, lands it at `cell` and lets the turn
-  // and every animation it started end.
-  void Land(Point cell, int32_t color, BubbleType kind = BubbleType::Normal) {
-    auto data = std::make_shared<Data::Bubble>();
-    data->t = Code(kind);
-    data->c = color;
-    pc->shooter->SetData(data);
-    ShootAt(cell);
-    Step(60);
-  }
-
   std::string Board() const { return BoardText::Print(*pc->grid); }
   int32_t Score() const { return pc->scoreInfo->score; }
   BubbleHandler* At(int32_t x, int32_t y) const { return pc->grid->Get(x, y); }

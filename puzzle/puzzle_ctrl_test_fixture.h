@@ -222,6 +222,17 @@ class PuzzleCtrlTest : public engine::testing::EngineTest {
     Step(2);
   }
 
+  // Puts a bubble of `kind` and `color` in front of the launcher, lands it at `cell` and lets the turn
+  // and every animation it started end.
+  void Land(Point cell, int32_t color, BubbleType kind = BubbleType::Normal) {
+    auto data = std::make_shared<Data::Bubble>();
+    data->t = Code(kind);
+    data->c = color;
+    pc->shooter->SetData(data);
+    ShootAt(cell);
+    Step(60);
+  }
+
   // ----- reading -----
 
   static std::string Token(const engine::Ref<BubbleHandler>& view) {
