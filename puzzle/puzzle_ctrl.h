@@ -430,6 +430,7 @@ class PuzzleCtrl : public engine::Component {
   bool IsAllBubbleStable() const;
   void ExecuteBonusTime();
   engine::Routine CoClearAnimation();
+  bool IsClearBonusRunning() const { return clearRoutine_.IsRunning(); }
   void ExecuteFail();
 
  private:

@@ -114,10 +114,7 @@ TEST_F(PhaseTest, TheClearBonusTurnsEachMoveLeftIntoABubbleAChargedFireFirst) {
   ASSERT_FALSE(pc->thirdShooter) << "the third bonus bubble is made from the level's colours";
   Take();
   Land({0, 1}, 0);
-  std::vector<int32_t> scores;
-  const int32_t before = Score();
   UntilEnd();
-  EXPECT_EQ(before, 30);
   EXPECT_EQ(Score(), 30 + 2500 + 500 + 500);
   EXPECT_EQ(Only(Take(), {"onClear", "onPuzzleClear"}),
             (Journal{"onPuzzleClearStart", "onClearAnimation", "onClearRemainCount(2)", "onClearRemainCount(1)",
@@ -210,7 +207,8 @@ TEST_F(PlayTest, ASmallLevelPlayedByTouchesClearsWithItsExactScoreAndStars) {
   Start(level);
   Step(60);
   Take();
-  const std::vector<Point> aims = {{0, 2}, {2, 2}, {4, 2}, {2, 3}};
+  // Red, green and blue come first: each aim takes the group of its colour.
+  const std::vector<Point> aims = {{0, 2}, {2, 2}, {4, 2}};
   std::string trace;
   for (Point aim : aims) {
     if (pc->State() != GAMESTATE::PLAY) break;
@@ -219,10 +217,16 @@ TEST_F(PlayTest, ASmallLevelPlayedByTouchesClearsWithItsExactScoreAndStars) {
   }
   UntilEnd();
   SCOPED_TRACE(trace);
-  EXPECT_EQ(pc->moveCount, 4);
-  EXPECT_EQ(Score(), 0);
-  EXPECT_EQ(pc->scoreInfo->star, 0);
-  EXPECT_EQ(Only(Take(), {"onPuzzle", "onClearRemainCount"}), Journal{});
+  EXPECT_EQ(pc->moveCount, 3);
+  // Four reds at x1, five greens at x2, four blues at x3, then five moves left at 500 each.
+  EXPECT_EQ(Score(), 40 + 100 + 120 + 5 * 500);
+  EXPECT_EQ(pc->scoreInfo->star, 2);
+  EXPECT_EQ(pc->scoreText->text(), "2,760");
+  EXPECT_EQ(Only(Take(), {"onPuzzle", "onClearRemainCount", "onRemainCount"}),
+            (Journal{"onRemainCount(7)", "onRemainCount(6)", "onRemainCount(5)", "onPuzzleClearStart",
+                     "onClearRemainCount(4)", "onClearRemainCount(3)", "onClearRemainCount(2)",
+                     "onClearRemainCount(1)", "onClearRemainCount(0)", "onPuzzleClear(2760)"}));
+  EXPECT_EQ(pc->grid->GetRemainCount(), 0);
 }
 
 }  // namespace

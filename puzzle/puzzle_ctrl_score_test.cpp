@@ -8,6 +8,8 @@
 
 #include "platform/hf_pool.h"
 #include "puzzle/bubble_combo_score_handler.h"
+#include "puzzle/cloud_pump.h"
+#include "puzzle/combo_progress.h"
 #include "puzzle/match_pump.h"
 #include "puzzle/puzzle_ctrl_test_fixture.h"
 
@@ -35,7 +37,7 @@ struct ScoreCase {
 
 std::ostream& operator<<(std::ostream& os, const ScoreCase& c) { return os << c.name; }
 
-class ScoreTest : public PuzzleCtrlTest, public ::testing::WithParamInterface<ScoreCase> {
+class ScoreTest : public PuzzleCtrlTest {
  protected:
   int32_t Score() const { return pc->scoreInfo->score; }
   size_t Compliments() const {
@@ -43,7 +45,9 @@ class ScoreTest : public PuzzleCtrlTest, public ::testing::WithParamInterface<Sc
   }
 };
 
-TEST_P(ScoreTest, PopsAndFallsScoreByKindAndMultiplier) {
+class ScoreRowTest : public ScoreTest, public ::testing::WithParamInterface<ScoreCase> {};
+
+TEST_P(ScoreRowTest, PopsAndFallsScoreByKindAndMultiplier) {
   const ScoreCase& c = GetParam();
   Start(MakeLevel(c.board, 10));
   for (const Shot& s : c.shots) Land(s.cell, s.color);
@@ -56,7 +60,7 @@ TEST_P(ScoreTest, PopsAndFallsScoreByKindAndMultiplier) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, ScoreTest,
+    Cases, ScoreRowTest,
     ::testing::Values(
         // The first popping shot: pops at x1, and falls at x1 because the pop raised the multiplier to 2.
         ScoreCase{"FirstPopAndFalls", kHanging, {{{1, 1}, 0}}, 3 * 10 + 4 * 20, 2, 0, 2},
@@ -156,7 +160,7 @@ TEST_P(FireGaugeRowTest, FallsAfterOrdinaryShotsFillTheGaugeUpToOnePastItsSize) 
     pc->BallLightning(true);
     Settle();
     ShootAt({1, 1});
-    Step(60);
+    SettleViews();
   }
   EXPECT_EQ(pc->scoreInfo->dropCount, c.dropCount);
   EXPECT_EQ(pc->hasFireBubble, c.charged);
@@ -164,9 +168,7 @@ TEST_P(FireGaugeRowTest, FallsAfterOrdinaryShotsFillTheGaugeUpToOnePastItsSize) 
   const bool fired = std::find(events.begin(), events.end(), "onBoosterFire") != events.end();
   EXPECT_EQ(fired, c.charged);
   EXPECT_EQ(pc->fireComboProgress->isFullGauge, c.charged);
-  EXPECT_EQ(Hollyfen::HFPool::GetUsingItems(BubbleHandler::kTemplateName).size(),
-            pc->grid->GetRemainCount() + 2u)
-      << "the copies flown to the gauge went back";
+  EXPECT_EQ(pc->OffBoardViewCount(), 0u) << "the copies flown to the gauge went back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, FireGaugeRowTest,
