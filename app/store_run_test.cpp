@@ -32,7 +32,7 @@
 #include "scene/scene_params.h"
 #include "scene/scene_templates.h"
 #include "screens/demo_purchase_card.h"
-#include "screens/offer_times.h"
+#include "screens/timed_offer_schedule.h"
 
 namespace app {
 namespace {
@@ -154,7 +154,7 @@ TEST_F(StoreRun, APlayerBuysCoinsThroughTheDemoCardAndTheCoinLabelCountsUp) {
 
   // No screen opens the offers yet (the map's schedule does); shown here for their picture.
   Data::DataContainer<Data::Root>::Data()->userdata->record().specialOfferImpressionTime =
-      OfferTimes::Format(engine::WallClock::Now().AddDays(3));
+      TimedOfferSchedule::Format(engine::WallClock::Now().AddDays(3));
   ASSERT_TRUE(Scene::ShowPopup("SpecialOfferPopup"));
   Frames(90);
   EXPECT_EQ(Text(InPopup("SpecialOfferPopup", "timerText")), "72:00:00");  // the clock stands still here

@@ -15,6 +15,7 @@ void RegisterHolidayPackPopupTemplate();
 void RegisterWeekendSalePopupTemplate();
 void RegisterDemoPurchaseCardTemplate();
 void RegisterLevelLineTemplate();
+void RegisterSettingOverlayTemplate();
 void RegisterHavingFunPopupTemplate();
 void RegisterRatePopupTemplate();
 void RegisterHavingFunCompletePopupTemplate();

@@ -13,7 +13,7 @@ Steps still to come, each with the screen it needs (add them to STEPS in play or
     "ClearPopup" is the current popup, once the play screen, aiming, matching and turns are in;
   - read the score on the clear popup, then go on with its Next button to level 2 and check that the
     play screen names level 2;
-  - the level map, settings, store, lucky spin and daily reward screens, one step each.
+  - the settings, store, lucky spin and daily reward screens, one step each.
 Python's standard library only.
 """
 
@@ -232,6 +232,29 @@ def change_scene(game, shared):
     check(not game.found("xpath", "/Scenes/LevelScene"), "the level map is still shown")
 
 
+OVERLAY = "/Overlays/SettingOverlay"
+
+
+def the_map_overlay(game, shared):
+    """The level map shows its overlay: the player's coins, and the lucky spin locked until level 19."""
+    game.ok("ChangeScene", scene="LevelScene")
+    game.wait_for("the map's overlay", lambda: game.listed(OVERLAY) is not None and game.listed(PLAY_AREA) is None)
+
+    def text(path):
+        return game.ok("ElementReflection", elementId=game.find("xpath", path + ":TextMesh"), type="property", name="text")
+
+    coins = text(OVERLAY + "/leftTop/left/coin/coincount")
+    check(re.fullmatch(r"0|[1-9]\d{0,2}(,\d{3})*", coins) is not None, f"the coin label reads {coins!r}")
+    spin = OVERLAY + "/rightTop/right/luckySpin"
+    check(game.listed(spin) is not None and game.listed(spin).get("displayed") == "true", "the spin button is not shown")
+    check(text(spin + "/luckySpinText") == "Win LV.19", f"the spin button reads {text(spin + '/luckySpinText')!r}")
+    lock = game.listed(spin + "/lock")
+    check(lock is not None and lock.get("displayed") == "true", "the spin button shows no lock")
+    game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
+    game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
+    check(game.listed(OVERLAY) is None, "the overlay stayed after the map")
+
+
 def unknown_names_change_nothing(game, shared):
     game.fails("ChangeScene", "'Nowhere' scene not found.", scene="Nowhere")
     game.fails("ChangeScene", "'NowherePopup' popup not found.", scene="NowherePopup")
@@ -261,6 +284,7 @@ STEPS = [
     touch_the_play_area,
     popups,
     change_scene,
+    the_map_overlay,
     unknown_names_change_nothing,
     quit_game,
 ]
