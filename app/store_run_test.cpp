@@ -108,12 +108,14 @@ class StoreRun : public ::testing::Test {
 TEST_F(StoreRun, APlayerBuysCoinsThroughTheDemoCardAndTheCoinLabelCountsUp) {
   for (int i = 0; i < 600 && !Scene::CurrentScene(); ++i) Frames(1);
   ASSERT_NE(Scene::CurrentScene(), nullptr);
-  // A fresh install starts in a level; the store is reached from the map (its overlay's store button
-  // opens it this way).
+  // A fresh install starts in a level; the store is reached from the map, by its overlay's "+".
   Scene::ChangeTo("LevelScene", LevelSceneParam{false, false});
   Frames(90);
   ASSERT_EQ(Scene::CurrentScene(), Scene::FindScene("LevelScene"));
-  Scene::ShowPopup("StorePopup");
+  Shot("map_overlay.png");
+  engine::GameObject* overlay = Scene::FindOverlay("SettingOverlay");
+  ASSERT_NE(overlay, nullptr);
+  Tap(overlay->FindDescendant("btn_store"));
   Frames(60);
   ASSERT_TRUE(Scene::IsPopupOpen("StorePopup"));
   EXPECT_EQ(Text(InPopup("StorePopup", "coincount")), "300");

@@ -118,6 +118,7 @@ TEST_F(SettingOverlayTest, ADueSpinOpensItsPopupByItselfOnlyOnTheFirstSuchEntryO
 TEST_F(SettingOverlayTest, WithoutTheSpinPopupInTheGameNothingOpensAndNothingIsMarked) {
   UseData(2, 30);
   Progress(0, 20);
+  Root().userdata->record().isOpendSpecialOffer = true;
   BuildOverlayScene("LuckySpinPopup");
   EnterMap();
   Overlay()->OnClickLuckySpin();
@@ -197,6 +198,7 @@ TEST_F(SettingOverlayTest, TheChallengeAlertPlaysTheChallengeOnlyOnPlay) {
 TEST_F(SettingOverlayTest, TheLeftColumnStacksItsButtonsAndWritesTheirRestPositionsBack) {
   UseData(2, 30);
   Root().userdata->record().isFirstCoinPoor = false;  // the special offer runs
+  quest->saturday = challenge->saturday = DateTime(2024, 3, 9);  // neither over yet
   quest->show = true;
   quest->event.quests = {{0, 30, {}}};
   challenge->show = challenge->open = true;
@@ -314,6 +316,8 @@ TEST_F(SettingOverlayTest, ACompletedPackageNeverSendsNoLevelOrALevelOfAnotherPa
   Progress(1, 0);
   Root().currentPackage = &Package(0);
   Root().currentLevel = &Level(0, 29);
+  Root().userdata->record().isOpendSpecialOffer = true;
+  Director::isOpenSpin = true;
   BuildOverlayScene();
   EnterMap();
   EXPECT_EQ(Label(Overlay()->lvlBtnTxt), "Level 30");

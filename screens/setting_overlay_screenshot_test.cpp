@@ -58,7 +58,7 @@ TEST_F(SettingOverlayScreenshotTest, TheMapWithEveryButtonOfItsOverlay) {
   quest->event.collectBlocks.push_back({0, 0});
   quest->event.quests = {{0, 40, {}}};
   quest->collectCount = 17;
-  challenge->saturday = DateTime(2024, 3, 2);
+  challenge->saturday = DateTime(2024, 3, 9);
   challenge->show = challenge->open = true;
   BuildOverlayScene();
   SetCoins(1250);

@@ -182,13 +182,13 @@ void Build(GameObject& root) {
   leftAnchor->SetAnchorCamera(cam);
   GameObject* left = Child(*leftTop, "left", kLeftHolder);
 
-  GameObject* coin = Child(*left, "coin", {-kLeftHolder.x + 2.45f, kLeftHolder.y - 0.85f, 0});
+  GameObject* coin = Child(*left, "coin", {-kLeftHolder.x + 2.45f, -kLeftHolder.y - 0.85f, 0});
   Plate(*coin, "plate", Vector3::zero(), {210, 60});
   popup_layout::AddSprite(*coin, "coinIcon", "img_coin_s", {-1.65f, 0, -0.1f}, 1.1f);
   handler->coincount = AddTextLabel(*coin, "coincount", "0", {0.3f, 0, -0.2f}, 0.62f, kWhite);
-  TextButtonHandler* store = popup_layout::AddButton(*left, "btn_store", "+", {-kLeftHolder.x + 5.0f, kLeftHolder.y - 0.85f, -0.3f},
+  TextButtonHandler* store = popup_layout::AddButton(*left, "btn_store", "+", {-kLeftHolder.x + 5.0f, -kLeftHolder.y - 0.85f, -0.3f},
                                                      {60, 60}, 0.7f, &root, "OnClickStore");
-  GameObject* star = Child(*left, "star", {-kLeftHolder.x + 7.55f, kLeftHolder.y - 0.85f, 0});
+  GameObject* star = Child(*left, "star", {-kLeftHolder.x + 7.55f, -kLeftHolder.y - 0.85f, 0});
   Plate(*star, "plate", Vector3::zero(), {150, 60});
   popup_layout::AddSprite(*star, "starIcon", std::string(map_sprites::kStar), {-0.95f, 0, -0.1f}, 1.1f);
   handler->starcount = AddTextLabel(*star, "starcount", "0", {0.35f, 0, -0.2f}, 0.62f, kGold);

@@ -20,9 +20,11 @@
 #include "platform/wallet.h"
 #include "platform/wallet_instance.h"
 #include "puzzle/i_weekend_quest_event.h"
+#include "puzzle/puzzle_templates.h"
 #include "puzzle/quest_helper.h"
 #include "scene/director.h"
 #include "scene/notification_hooks.h"
+#include "scene/play_engine_scene.h"
 #include "screens/challenge_alert_popups.h"
 #include "screens/challenge_helper.h"
 #include "screens/i_weekday_challenge_event.h"
@@ -120,6 +122,9 @@ class OverlayTest : public ScreensTest {
     auto wallet = std::make_unique<Hollyfen::WalletInstance>(*catalogue->AddComponent<Hollyfen::CoinwardenContext>());
     wallet->Load();
     Hollyfen::Wallet::SetCurrent(std::move(wallet));
+    RegisterBubbleSprites();  // the quest's pictures
+    PlayEngineScene::AddLayoutCamera();  // the main camera the bottom bar is placed with
+    alarms.clear();
   }
   void TearDown() override {
     QuestHelper::Install(nullptr);
@@ -182,8 +187,16 @@ class OverlayTest : public ScreensTest {
     EnterMap();
   }
 
+  // Every error and failed assertion logged so far fails the test, but for the three lines the bottom
+  // bar's placement logs at error level by design.
+  void ExpectNoErrors() const {
+    for (const std::string& m : logs->Messages(engine::LogType::Error))
+      if (m.rfind("totalpoint.y:", 0) != 0 && m.rfind("num:", 0) != 0 && m.rfind("num2:", 0) != 0) ADD_FAILURE() << m;
+    for (const std::string& m : logs->Messages(engine::LogType::Exception)) ADD_FAILURE() << m.substr(0, m.find('\n'));
+  }
+
   static void SetCoins(int coins) {
-    Hollyfen::Wallet::Use("coin", Hollyfen::Wallet::GetItemCount("coin"));
+    if (const int held = Hollyfen::Wallet::GetItemCount("coin"); held > 0) Hollyfen::Wallet::Use("coin", held);
     if (coins > 0) Hollyfen::Wallet::Gain("coin", coins, "test");
   }
 

@@ -158,7 +158,7 @@ TEST_F(TimedOfferScheduleTest, WindowsRunFromSaturdayMidnightUpToMondayMidnight)
     SCOPED_TRACE(c.now.ToString("yyyy/MM/dd HH:mm:ss") + " " + c.stored);
     Restart();
     SetNow(c.now);
-    Load(20);
+    Load(18);
     Record().isOpendSpecialOffer = true;
     Record().weekendSaleStartTime = c.stored;
     Record().isOpendWeekendSale = !c.popup;
@@ -175,7 +175,7 @@ TEST_F(TimedOfferScheduleTest, WindowsRunFromSaturdayMidnightUpToMondayMidnight)
 
 TEST_F(TimedOfferScheduleTest, APurchaseSkipsTheNextWeekendAndTheOneAfterOpensAgain) {
   SetNow(DateTime(2024, 3, 9, 10, 0, 0));
-  Load(20);
+  Load(18);
   Record().isOpendSpecialOffer = true;
   Enter();
   EXPECT_TRUE(SaleShown());
@@ -195,7 +195,7 @@ TEST_F(TimedOfferScheduleTest, APurchaseSkipsTheNextWeekendAndTheOneAfterOpensAg
 
 TEST_F(TimedOfferScheduleTest, TheSaleButtonGoesWhenItsWindowEndsWhileTheMapIsShown) {
   SetNow(DateTime(2024, 3, 10, 23, 59, 58));
-  Load(20);
+  Load(18);
   Record().isOpendSpecialOffer = true;
   Record().weekendSaleStartTime = "2024/03/09 00:00:00";
   Record().isOpendWeekendSale = true;
