@@ -50,10 +50,11 @@ TEST_F(ScreensTemplatesTest, TheFirstScreensAreMembersWithAHandlerACameraAndACur
   }
 }
 
-TEST_F(ScreensTemplatesTest, TheStoreAndOfferPopupsAreMembersEachAtAPlaceOfItsOwn) {
+TEST_F(ScreensTemplatesTest, ThePopupsAreMembersEachAtAPlaceOfItsOwn) {
   RegisterWidgetTemplates();
   RegisterScreensTemplates();
-  const std::vector<std::string> popups = {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"};
+  const std::vector<std::string> popups = {"StorePopup",     "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup",
+                                           "LuckySpinPopup", "DailyPopup",        "FreeCoinsPopup"};
   const std::vector<std::string>& members = PlayEngineScene::Members(PlayEngineScene::Role::Popup);
   for (const std::string& name : popups) EXPECT_NE(std::find(members.begin(), members.end(), name), members.end()) << name;
   std::vector<engine::Vector3> places;

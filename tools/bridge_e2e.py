@@ -13,7 +13,7 @@ Steps still to come, each with the screen it needs (add them to STEPS in play or
     "ClearPopup" is the current popup, once the play screen, aiming, matching and turns are in;
   - read the score on the clear popup, then go on with its Next button to level 2 and check that the
     play screen names level 2;
-  - the settings, store, lucky spin and daily reward screens, one step each.
+  - the settings, store and lucky spin screens, one step each.
 Python's standard library only.
 """
 
@@ -243,8 +243,9 @@ def the_map_overlay(game, shared):
     def text(path):
         return game.ok("ElementReflection", elementId=game.find("xpath", path + ":TextMesh"), type="property", name="text")
 
+    # A fresh install holds 300 coins.
     coins = text(OVERLAY + "/leftTop/left/coin/coincount")
-    check(re.fullmatch(r"0|[1-9]\d{0,2}(,\d{3})*", coins) is not None, f"the coin label reads {coins!r}")
+    check(coins == "300", f"the coin label reads {coins!r}")
     spin = OVERLAY + "/rightTop/right/luckySpin"
     check(game.listed(spin) is not None and game.listed(spin).get("displayed") == "true", "the spin button is not shown")
     check(text(spin + "/luckySpinText") == "Win LV.19", f"the spin button reads {text(spin + '/luckySpinText')!r}")
@@ -253,6 +254,31 @@ def the_map_overlay(game, shared):
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
     check(game.listed(OVERLAY) is None, "the overlay stayed after the map")
+
+
+DAILY = "/Popups/DailyPopup/content"
+
+
+def daily_reward_on_a_fresh_install(game, shared):
+    """The map's daily button opens the calendar; the claim pays day 1 and counts the coin label up."""
+    game.ok("ChangeScene", scene="LevelScene")
+    button = "/Scenes/LevelScene/rewardButtons/btn_daily"
+    game.wait_for("the map's daily button", lambda: game.found("xpath", button))
+    game.ok("ClickElement", elementId=game.find("xpath", button))
+    game.wait_for("the daily popup", lambda: game.found("xpath", DAILY + "/btn_claim"))
+    coins = game.find("xpath", DAILY + "/coincount:TextMesh")
+
+    def coin_label():
+        return game.ok("ElementReflection", elementId=coins, type="property", name="text")
+
+    # A fresh install holds 300 coins; day 1 pays 20.
+    game.wait_for("the coin label to read 300", lambda: coin_label() == "300", timeout=10)
+    game.ok("ClickElement", elementId=game.find("xpath", DAILY + "/btn_claim"))
+    game.wait_for("the coin label to count up", lambda: coin_label() == "320")
+    game.wait_for("the daily popup to close", lambda: not game.found("xpath", DAILY))
+    check(not game.found("xpath", button), "the daily button is still shown after today's claim")
+    game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
+    game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
 
 
 def unknown_names_change_nothing(game, shared):
@@ -285,6 +311,7 @@ STEPS = [
     popups,
     change_scene,
     the_map_overlay,
+    daily_reward_on_a_fresh_install,
     unknown_names_change_nothing,
     quit_game,
 ]
