@@ -27,25 +27,19 @@
 #include "screens/leaderboard_entry.h"
 #include "screens/level_scene_handler.h"
 #include "screens/timed_offer_schedule.h"
+#include "screens/view_refs.h"
 #include "screens/weekend_quest_popups.h"
 
 using engine::GameObject;
 using engine::Ref;
 using Hollyfen::Debugger;
+using view_refs::Write;
 
 namespace {
 
 Data::Root* Root() { return Data::DataContainer<Data::Root>::Data(); }
 
 }  // namespace
-
-void SettingOverlayHandler::ShowView(const Ref<GameObject>& view, bool on) {
-  if (GameObject* go = view.get()) go->SetActive(on);
-}
-
-void SettingOverlayHandler::Write(const Ref<engine::TextMesh>& label, const std::string& text) {
-  if (engine::TextMesh* mesh = label.get()) mesh->SetText(text);
-}
 
 void SettingOverlayHandler::PlayButtonSound() { Hollyfen::HFSoundHelper::Play(Hollyfen::HFSoundHelper::buttonClipName); }
 
@@ -131,9 +125,9 @@ void SettingOverlayHandler::SetLuckySpin() {
                         root->packages.front()->levels[kSpinUnlockLevel]->record().isClear;
   if (unlocked) {
     StartRoutine("CoStartTimer", CoStartTimer());
-    ShowView(luckySpinLockSprite, false);
+    view_refs::Show(luckySpinLockSprite, false);
   } else {
-    ShowView(luckySpinLockSprite, true);
+    view_refs::Show(luckySpinLockSprite, true);
     Write(luckySpinText, Locale::GetString("spin_locked"));
   }
   if (engine::BoxCollider* area = luckySpin.get()) area->SetEnabled(unlocked);
@@ -147,8 +141,10 @@ std::string SettingOverlayHandler::SpinCountdownText(engine::TimeSpan left) {
 }
 
 engine::Routine SettingOverlayHandler::CoStartTimer() {
-  // A missing key reads as empty text, which counts as due like every text that does not parse.
-  const engine::DateTime end = TimedOfferSchedule::Parse(engine::PlayerPrefs::GetString(kSpinRewardTimeKey, ""));
+  // The next spin time, written by the spin's popup. A missing key reads as empty text, which counts
+  // as due like every text that does not parse.
+  const engine::DateTime end =
+      TimedOfferSchedule::Parse(engine::PlayerPrefs::GetString(LuckySpinPopupHandler::kRewardTimeKey, ""));
   engine::Routine count = Countdown::Run(luckySpinText, end, &SpinCountdownText);
   co_await std::move(count);
   Write(luckySpinText, Locale::GetString("spin_ready"));
@@ -238,13 +234,13 @@ void SettingOverlayHandler::OnChallengeEnded() {
 
 void SettingOverlayHandler::ShowInColumn(const Ref<GameObject>& button, bool atHead) {
   if (!button) return;
-  ShowView(button, true);
+  view_refs::Show(button, true);
   if (std::find(leftPopups.begin(), leftPopups.end(), button) != leftPopups.end()) return;
   leftPopups.insert(atHead ? leftPopups.begin() : leftPopups.end(), button);
 }
 
 void SettingOverlayHandler::HideFromColumn(const Ref<GameObject>& button) {
-  ShowView(button, false);
+  view_refs::Show(button, false);
   std::erase(leftPopups, button);
 }
 
@@ -272,10 +268,10 @@ void SettingOverlayHandler::SetLvlTxt() {
   if (!package || package->levels.empty()) {
     // Nothing to name: the button would open nothing.
     lvlClick = nullptr;
-    ShowView(lvlBtn, false);
+    view_refs::Show(lvlBtn, false);
     return;
   }
-  ShowView(lvlBtn, true);
+  view_refs::Show(lvlBtn, true);
   Data::Level* target = nullptr;
   for (const auto& level : package->levels)
     if (!level->record().isClear) {

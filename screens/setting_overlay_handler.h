@@ -26,6 +26,7 @@
 #include "engine/tween/sequence.h"
 #include "scene/handler_roles.h"
 #include "screens/coin_count_label.h"
+#include "screens/lucky_spin_popup.h"
 
 namespace Data {
 class Level;
@@ -36,7 +37,7 @@ class SettingOverlayHandler : public engine::Component, public IUIOverlay {
   static constexpr std::string_view kName = "SettingOverlay";
   static constexpr std::string_view kStorePopup = "StorePopup";
   static constexpr std::string_view kSettingPopup = "SettingPopup";
-  static constexpr std::string_view kLuckySpinPopup = "LuckySpinPopup";
+  static constexpr std::string_view kLuckySpinPopup = LuckySpinPopupHandler::kName;
   static constexpr std::string_view kWeekendQuestPopup = "WeekendQuestPopup";
   static constexpr std::string_view kWeekendQuestAlertPopup = "WeekendQuestAlertPopup";
   static constexpr std::string_view kChallengeAlertPopup = "ChallengeAlertPopup";
@@ -44,8 +45,6 @@ class SettingOverlayHandler : public engine::Component, public IUIOverlay {
   static constexpr std::string_view kHolidayPackPopup = "HolidayPackPopup";
   static constexpr std::string_view kWeekendSalePopup = "WeekendSalePopup";
   static constexpr std::string_view kChallengeScene = "ChallengeScene";
-  // The next spin time, written by the lucky-spin popup.
-  static constexpr std::string_view kSpinRewardTimeKey = "SPIN_REWARD_TIME";
   // The spin opens once this level of the first package (level 19) is cleared.
   static constexpr int kSpinUnlockLevel = 18;
   // Slots of leftItem that hold the column's buttons, in this order.
@@ -144,8 +143,6 @@ class SettingOverlayHandler : public engine::Component, public IUIOverlay {
   void ShowInColumn(const engine::Ref<engine::GameObject>& button, bool atHead);
   void HideFromColumn(const engine::Ref<engine::GameObject>& button);
   void Slide(float offset);
-  static void ShowView(const engine::Ref<engine::GameObject>& view, bool on);
-  static void Write(const engine::Ref<engine::TextMesh>& label, const std::string& text);
   static void PlayButtonSound();
 
   CoinCountLabel coins_;

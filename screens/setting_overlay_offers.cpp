@@ -4,10 +4,10 @@
 
 #include "data/data_container.h"
 #include "data/root.h"
-#include "engine/render/sprite_renderer.h"
 #include "scene/director.h"
 #include "screens/setting_overlay_handler.h"
 #include "screens/timed_offer_schedule.h"
+#include "screens/view_refs.h"
 
 void SettingOverlayHandler::SetSpecialOffer(bool isShowPopup) {
   HideFromColumn(specialOffer);
@@ -24,11 +24,8 @@ void SettingOverlayHandler::SetSpecialOffer(bool isShowPopup) {
     StartTimer("CoStartSpecialOfferTimer", specialOfferText, TimedOfferSchedule::SpecialOfferEnd(),
                &SettingOverlayHandler::OnSpecialOfferEnded);
   } else if (isShowPopup && TimedOfferSchedule::IsHolidayPackOffered()) {
-    if (engine::GameObject* icon = holidayIcon.get()) {
-      const std::string name(TimedOfferSchedule::HolidayIconName());
-      icon->SetName(name);
-      if (auto* sprite = icon->GetComponent<engine::SpriteRenderer>()) sprite->SetSprite(name);
-    }
+    if (engine::GameObject* icon = holidayIcon.get()) icon->SetName(std::string(TimedOfferSchedule::HolidayIconName()));
+    view_refs::SetSprite(holidayIcon, TimedOfferSchedule::HolidayIconName());
     if (TimedOfferSchedule::TakeHolidayPackOpening())
       QueuePopup(kHolidayPackPopup, {}, [](SettingOverlayHandler& overlay, const std::any&) { overlay.SetSpecialOffer(true); });
     ShowInColumn(holidayPack, true);
@@ -49,19 +46,19 @@ void SettingOverlayHandler::OnHolidayPackEnded() {
 }
 
 void SettingOverlayHandler::SetWeekendSalePopup() {
-  ShowView(weekendSale, false);
+  view_refs::Show(weekendSale, false);
   if (!TimedOfferSchedule::IsWeekendSaleUnlocked()) return;
   StopRoutine("CoStartWeekendSaleTimer");
   const TimedOfferSchedule::WeekendSale sale = TimedOfferSchedule::EvaluateWeekendSale();
   if (!sale.show) return;
-  ShowView(weekendSale, true);
+  view_refs::Show(weekendSale, true);
   StartTimer("CoStartWeekendSaleTimer", weekendSaleTime, TimedOfferSchedule::WeekendSaleEnd(),
              &SettingOverlayHandler::OnWeekendSaleEnded);
   if (sale.openPopup)
     QueuePopup(kWeekendSalePopup, {}, [](SettingOverlayHandler& overlay, const std::any&) { overlay.SetWeekendSalePopup(); });
 }
 
-void SettingOverlayHandler::OnWeekendSaleEnded() { ShowView(weekendSale, false); }
+void SettingOverlayHandler::OnWeekendSaleEnded() { view_refs::Show(weekendSale, false); }
 
 // ----- the offer buttons -----
 

@@ -238,7 +238,7 @@ OVERLAY = "/Overlays/SettingOverlay"
 def the_map_overlay(game, shared):
     """The level map shows its overlay: the player's coins, and the lucky spin locked until level 19."""
     game.ok("ChangeScene", scene="LevelScene")
-    game.wait_for("the map's overlay", lambda: game.listed(OVERLAY) is not None and game.listed(PLAY_AREA) is None)
+    game.wait_for("the map's overlay", lambda: game.found("xpath", OVERLAY) and game.listed(PLAY_AREA) is None)
 
     def text(path):
         return game.ok("ElementReflection", elementId=game.find("xpath", path + ":TextMesh"), type="property", name="text")
@@ -247,13 +247,14 @@ def the_map_overlay(game, shared):
     coins = text(OVERLAY + "/leftTop/left/coin/coincount")
     check(coins == "300", f"the coin label reads {coins!r}")
     spin = OVERLAY + "/rightTop/right/luckySpin"
-    check(game.listed(spin) is not None and game.listed(spin).get("displayed") == "true", "the spin button is not shown")
     check(text(spin + "/luckySpinText") == "Win LV.19", f"the spin button reads {text(spin + '/luckySpinText')!r}")
-    lock = game.listed(spin + "/lock")
-    check(lock is not None and lock.get("displayed") == "true", "the spin button shows no lock")
+    lock = game.find("xpath", spin + "/lock")
+    check(game.ok("GetElementAttribute", elementId=lock, attribute="displayed") == "true", "the spin button shows no lock")
+    touch = game.find("xpath", spin + "/btn_luckySpin:BoxCollider")
+    check(game.ok("GetElementAttribute", elementId=touch, attribute="enabled") == "false", "the locked spin takes touches")
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
-    check(game.listed(OVERLAY) is None, "the overlay stayed after the map")
+    check(not game.found("xpath", OVERLAY), "the overlay stayed after the map")
 
 
 DAILY = "/Popups/DailyPopup/content"
