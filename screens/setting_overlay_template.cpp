@@ -33,8 +33,11 @@ constexpr Color kInk{0.10f, 0.09f, 0.14f, 1};
 // In front of the map's camera, behind every popup's.
 constexpr float kCameraDepth = 1;
 // The left items hang this far right of the view's left edge (a column button's centre then stands
-// 1.48 units in from the edge) and this far above its top (the column starts 4 units below the top).
-constexpr Vector3 kLeftHolder{5.6f, 2.0f, 0};
+// 1.48 units in from the edge) and this far above its top (the column starts 4.8 units below the top,
+// leaving a row free under the counters).
+constexpr Vector3 kLeftHolder{5.6f, 1.2f, 0};
+// The right column's buttons, as far down as the left column's.
+constexpr float kRightColumnTop = -4.8f;
 constexpr float kRightColumnX = -1.45f;
 constexpr engine::Vector2 kButtonPixels{104, 104};
 constexpr engine::Vector2 kIconPixels{80, 80};
@@ -232,14 +235,14 @@ void Build(GameObject& root) {
   TextButtonHandler* setting = popup_layout::AddButton(*right, "btn_setting", "", {-1.1f, -1.0f, 0}, {64, 64}, 0.4f, &root,
                                                        "OnClickSetting");
   if (setting && setting->background) setting->background->SetSprite(kSettingIcon);
-  EdgeButton leaderboard = AddEdgeButton(*right, root, "leaderboard", {kRightColumnX, -4.0f, Handler::kColumnZ}, kLeaderboardIcon,
+  EdgeButton leaderboard = AddEdgeButton(*right, root, "leaderboard", {kRightColumnX, kRightColumnTop, Handler::kColumnZ}, kLeaderboardIcon,
                                          "OnClickLeaderBoard");
   ButtonLabel(*leaderboard.root, "caption", Locale::GetString("overlay_ranking"));
-  EdgeButton spin = AddEdgeButton(*right, root, "luckySpin", {kRightColumnX, -7.3f, Handler::kColumnZ}, kSpinIcon, "OnClickLuckySpin");
+  EdgeButton spin = AddEdgeButton(*right, root, "luckySpin", {kRightColumnX, kRightColumnTop - Handler::kColumnStep, Handler::kColumnZ}, kSpinIcon, "OnClickLuckySpin");
   handler->luckySpin = spin.button ? spin.button->gameObject()->GetComponent<engine::BoxCollider>() : nullptr;
   handler->luckySpinLockSprite = popup_layout::AddSprite(*spin.root, "lock", std::string(map_sprites::kLock), {0.55f, -0.45f, -0.3f});
   handler->luckySpinText = ButtonLabel(*spin.root, "luckySpinText", Locale::GetString("spin_locked"));
-  EdgeButton sale = AddEdgeButton(*right, root, "weekendSale", {kRightColumnX, -10.6f, Handler::kColumnZ}, kWeekendSaleIcon,
+  EdgeButton sale = AddEdgeButton(*right, root, "weekendSale", {kRightColumnX, kRightColumnTop - 2 * Handler::kColumnStep, Handler::kColumnZ}, kWeekendSaleIcon,
                                   "OnClickWeekendSale");
   handler->weekendSale = sale.root;
   handler->weekendSaleTime = ButtonLabel(*sale.root, "weekendSaleTime", "00:00:00");
