@@ -51,4 +51,7 @@ void RegisterScreensTemplates() {
   RegisterMoreBubblesPopupTemplate();
   for (const char* popup : {"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup", "MoreBubblesPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+
+  RegisterClearPopupStandInTemplate();
+  PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "ClearPopup");
 }

@@ -160,9 +160,9 @@ def first_screen_is_the_play_screen(game, shared):
     check(area.tag == "PlayArea" and area.get("displayed") == "true", f"the play area is listed as {area.attrib}")
     shared["area"] = game.find("name", "PlayArea")
     check(game.find("xpath", "/Scenes/PlayScene") == game.find("name", "PlayScene"), "the play screen's path finds another object")
-    label = game.find("xpath", "/Scenes/PlayScene/info:TextMesh")
+    label = game.find("xpath", "/Scenes/PlayScene/top/info:TextMesh")
     info = game.ok("ElementReflection", elementId=label, type="property", name="text")
-    check(info.startswith("Level 1 "), f"the play screen's level line reads {info!r}")
+    check(info == "Level 1", f"the play screen's level line reads {info!r}")
     location = game.ok("GetElementLocation", elementId=shared["area"])
     left, top = int(location["x"]), int(location["y"])
     size = game.ok("GetElementSize", elementId=shared["area"])
@@ -218,7 +218,8 @@ def touch_the_play_area(game, shared):
 
 
 def popups(game, shared):
-    check(game.ok("ClosePopup") == "", "a popup was open")
+    # The level's ready ribbon may still be up: it is the one popup the start opens.
+    game.wait_for("the ready ribbon to go", lambda: game.ok("ClosePopup") == "")
     game.fails("OpenPopup", "Popup Open failed", popup="NoSuchPopup")
     check(game.ok("ClosePopup") == "", "a popup opened")
     check(game.listed(PLAY_AREA) is not None, "the play screen went")
