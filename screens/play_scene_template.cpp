@@ -1,6 +1,7 @@
 // The template "PlayScene", a stand-in for the level-play screen: it names itself and the level it was
 // entered for, shows that level's board below, and times the level as the analytics stage, which ends
-// unplayed when the screen is left.
+// unplayed when the screen is left. It opens the pause panel and shows the level's first tutorial step
+// (StandInPopups).
 #include <string>
 
 #include "data/data_container.h"
@@ -13,6 +14,7 @@
 #include "screens/placeholder_screen_handler.h"
 #include "screens/placeholder_screen_layout.h"
 #include "screens/screens_templates.h"
+#include "screens/stand_in_popups.h"
 
 namespace {
 
@@ -41,5 +43,6 @@ void RegisterPlaySceneTemplate() {
     handler->onLeave = [] {
       if (!VantlogHelper::StageName().empty()) VantlogHelper::endStageEvent(false, -1);
     };
+    StandInPopups::AddToPlayScreen(root, *handler);
   });
 }

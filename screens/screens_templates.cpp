@@ -8,4 +8,8 @@ void RegisterScreensTemplates() {
   RegisterLevelTemplate();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "LevelScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "PlayScene");
+  RegisterTutorialPopupTemplate();
+  RegisterSettingPopupTemplate();
+  for (const char* popup : {"TutorialPopup", "SettingPopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 }

@@ -9,3 +9,8 @@ void RegisterScreensTemplates();
 void RegisterPlaySceneTemplate();
 void RegisterLevelSceneTemplate();
 void RegisterLevelTemplate();
+// Each also registers its drawings.
+void RegisterTutorialPopupTemplate();
+void RegisterSettingPopupTemplate();
+void RegisterTutorialPopupSprites();
+void RegisterSettingPopupSprites();
