@@ -31,6 +31,7 @@
 #include "scene/scene_templates.h"
 #include "scene/scene_types.h"
 #include "scene/widget_templates.h"
+#include "screens/demo_purchase_card.h"
 #include "screens/screens_templates.h"
 #include "sdk/analytics_service.h"
 #include "sdk/app_control.h"
@@ -159,6 +160,8 @@ int RunGame(const AppOptions& options) {
   sdk::AppControl::SetOpenUrlHook([](const std::string& url) { Log::Info("Open URL: " + url); });
   // Notifications are kept, not shown: the schedule survives in the data directory.
   sdk::LocalNotifications::SetDirectory(Application::persistentDataPath());
+  // No store takes money here: every purchase asks the player on the demo card first.
+  DemoPurchaseCard::Install();
   if (options.windowWidth && options.windowHeight)
     sdk::Device::SetScreenSize(*options.windowWidth, *options.windowHeight);
 

@@ -123,9 +123,19 @@ std::vector<const TypeRegistry::TypeInfo*> TypeRegistry::All() {
 }
 
 std::string TypeRegistry::DottedName(const std::type_info& type) {
-  std::string name = DemangledName(type);
-  for (size_t at = name.find("::"); at != std::string::npos; at = name.find("::", at + 1)) name.replace(at, 2, ".");
-  return name;
+  // Built anew rather than replaced in place (g++ 12 warns falsely about an in-place replace).
+  const std::string name = DemangledName(type);
+  std::string dotted;
+  dotted.reserve(name.size());
+  for (size_t i = 0; i < name.size(); ++i) {
+    if (name.compare(i, 2, "::") == 0) {
+      dotted += '.';
+      ++i;
+    } else {
+      dotted += name[i];
+    }
+  }
+  return dotted;
 }
 
 std::string TypeRegistry::FullNameOf(const std::type_info& type) {

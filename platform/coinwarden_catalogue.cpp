@@ -50,9 +50,10 @@ std::vector<ShopItem> CoinwardenCatalogue::ShopItems() {
                false),
       CashItem("holidaypack2", "Holiday Pack", "$4.99", store + "holidaypack2",
                {{"coin", 8000}, {"fire", 5}, {"lightning", 5}, {"rainbow", 5}, {"beam", 5}}),
+      // No "weekendsale" marker: the sale comes back every other weekend, and a held marker would
+      // refuse every later purchase of it.
       CashItem("weekendsale", "Weekend Sale", "$2.99", store + "weekendsale",
-               {{"coin", 6000}, {"fire", 2}, {"lightning", 2}, {"rainbow", 2}, {"beam", 2}, {"weekendsale", 1}},
-               false),
+               {{"coin", 6000}, {"fire", 2}, {"lightning", 2}, {"rainbow", 2}, {"beam", 2}}),
   };
 }
 

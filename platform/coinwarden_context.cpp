@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/context.h"
+#include "platform/purchase_flow.h"
 #include "platform/wallet.h"
 #include "platform/wallet_instance.h"
 
@@ -33,6 +34,7 @@ void CoinwardenContext::Awake() {
   Context::Coinwarden = this;
   Wallet::SetCurrent(std::make_unique<WalletInstance>(*this));
   Wallet::current()->Load();
+  PurchaseFlow::Initialize(shopItems);
 }
 
 void CoinwardenContext::OnApplicationPause(bool paused) {

@@ -1,8 +1,11 @@
 #include "puzzle/puzzle_templates.h"
 
+#include "puzzle/puzzle_play_area.h"
+
 void RegisterPuzzleTemplates() {
   RegisterBubbleSprites();
   RegisterBubbleTemplate();
   RegisterBubbleSmokeTemplate();
   RegisterCloudDeathTemplate();
+  PuzzlePlayArea::RegisterSprites();
 }

@@ -1,5 +1,18 @@
 #include "screens/placeholder_screen_handler.h"
 
+#include "platform/hf_sound_helper.h"
+#include "scene/scene.h"
+
+PlaceholderScreenHandler::PlaceholderScreenHandler() {
+  RegisterHandlerMessages(this);
+  RegisterMessage("OnClickStore", [this](const std::any&) { OnClickStore(); });
+}
+
+void PlaceholderScreenHandler::OnClickStore() {
+  Hollyfen::HFSoundHelper::Play("common_button");
+  Scene::ShowPopup("StorePopup");
+}
+
 void PlaceholderScreenHandler::OnEnterScene(const std::any& param) {
   if (engine::TextMesh* text = info.get()) text->SetText(describe ? describe(param) : std::string());
   if (onEnter) onEnter();

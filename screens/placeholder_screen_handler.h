@@ -1,6 +1,7 @@
 #pragma once
 // The handler of a screen that stands in for one not built yet: it shows the screen's name, a line
-// about what it was entered with, and says plainly that it is a stand-in.
+// about what it was entered with, and says plainly that it is a stand-in. Its "Store" button opens the
+// coin store, which the real screens reach from their own buttons.
 
 #include <any>
 #include <functional>
@@ -13,7 +14,7 @@
 
 class PlaceholderScreenHandler : public engine::Component, public IGameScene {
  public:
-  PlaceholderScreenHandler() { RegisterHandlerMessages(this); }
+  PlaceholderScreenHandler();
 
   // The line shown under the name, made from the enter message's parameter.
   std::function<std::string(const std::any& param)> describe;
@@ -25,4 +26,5 @@ class PlaceholderScreenHandler : public engine::Component, public IGameScene {
   void DoDataExchange() override {}
   void OnEnterScene(const std::any& param) override;
   void OnLeaveScene() override;
+  void OnClickStore();
 };

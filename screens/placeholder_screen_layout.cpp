@@ -6,6 +6,7 @@
 #include "scene/locale.h"
 #include "scene/screen_layout.h"
 #include "screens/placeholder_screen_handler.h"
+#include "screens/popup_layout.h"
 
 namespace {
 
@@ -14,6 +15,7 @@ constexpr engine::Color kGold{1.0f, 0.85f, 0.35f, 1};
 constexpr engine::Color kWhite{1, 1, 1, 1};
 constexpr engine::Color kSoft{0.75f, 0.80f, 0.92f, 1};
 constexpr engine::Vector2 kPanelPixels{560, 300};
+constexpr engine::Vector2 kStoreButtonPixels{240, 80};
 
 }  // namespace
 
@@ -31,6 +33,8 @@ void BuildPlaceholderScreen(engine::GameObject& root, std::function<std::string(
   AddTextLabel(root, "name", root.name(), {0, 2.8f, 0}, 1.1f, kWhite);
   engine::TextMesh* info = AddTextLabel(root, "info", std::string(), {0, 0.6f, 0}, 0.8f, kSoft);
   AddTextLabel(root, "note", Locale::GetString("screen_standin"), {0, -7.5f, 0}, 0.4f, kSoft);
+  popup_layout::AddButton(root, "btn_store", Locale::GetString("store_button"), {0, -4, 0}, kStoreButtonPixels, 0.6f,
+                          &root, "OnClickStore");
 
   auto* handler = root.AddComponent<PlaceholderScreenHandler>();
   handler->info = info;

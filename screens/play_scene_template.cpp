@@ -1,48 +1,34 @@
-// The template "PlayScene", a stand-in for the level-play screen: it names itself and the level it was
-// entered for, shows that level's board below, and times the level as the analytics stage, which ends
-// unplayed when the screen is left. It opens the pause panel and shows the level's first tutorial step
-// (StandInPopups).
+// The template "PlayScene", a stand-in for the level-play screen: the puzzle's play area with its level
+// controller, a line with the level and its moves, and the stand-in note.
 #include <string>
 
-#include "data/data_container.h"
-#include "data/root.h"
+#include "engine/physics/box_collider.h"
+#include "engine/render/toolkit_camera.h"
 #include "engine/resources.h"
-#include "platform/vantlog_helper.h"
-#include "puzzle/bubble_grid.h"
+#include "puzzle/puzzle_play_area.h"
 #include "scene/locale.h"
-#include "screens/level_board_preview.h"
-#include "screens/placeholder_screen_handler.h"
-#include "screens/placeholder_screen_layout.h"
+#include "scene/screen_layout.h"
+#include "screens/play_stand_in.h"
 #include "screens/screens_templates.h"
-#include "screens/stand_in_popups.h"
 
 namespace {
 
-const Data::Level* CurrentLevel() {
-  const Data::Root* data = Data::DataContainer<Data::Root>::instance();
-  return data ? data->currentLevel : nullptr;
-}
+constexpr engine::Color kBackdrop{0.07f, 0.09f, 0.18f, 1};
+constexpr engine::Color kSoft{0.75f, 0.80f, 0.92f, 1};
+// Score texts and popups stand up to 55 units in front of the board; the camera stands well before them.
+constexpr float kCameraDistance = 100;
 
 }  // namespace
 
 void RegisterPlaySceneTemplate() {
   engine::Resources::RegisterTemplate("PlayScene", [](engine::GameObject& root) {
-    BuildPlaceholderScreen(root, [](const std::any&) {
-      const Data::Level* level = CurrentLevel();
-      return level ? Locale::GetString("level_prefix") + std::to_string(level->levelNumber + 1) : std::string();
-    });
-    engine::GameObject* board = engine::GameObject::Create("board", &root);
-    board->transform().SetLocalPosition({0, -2.3f, 0});  // row 0 under the level's name
-    auto* preview = root.AddComponent<LevelBoardPreview>();
-    preview->grid = board->AddComponent<BubbleGrid>();
-    auto* handler = root.GetComponent<PlaceholderScreenHandler>();
-    handler->onEnter = [] {
-      if (const Data::Level* level = CurrentLevel())
-        VantlogHelper::startStageEvent("Level_" + std::to_string(level->levelNumber + 1));
-    };
-    handler->onLeave = [] {
-      if (!VantlogHelper::StageName().empty()) VantlogHelper::endStageEvent(false, -1);
-    };
-    StandInPopups::AddToPlayScreen(root, *handler);
+    engine::ToolkitCamera* cam = AddScreenCamera(root, kBackdrop);
+    cam->transform().SetLocalPosition({0, 0, -kCameraDistance});
+    engine::GameObject::Create("curtain", &root)->AddComponent<engine::BoxCollider>();
+
+    auto* handler = root.AddComponent<PlayStandIn>();
+    handler->puzzle = PuzzlePlayArea::Build(root, cam);
+    handler->info = AddTextLabel(root, "info", std::string(), {0, -9.2f, 0}, 0.42f, kSoft);
+    AddTextLabel(root, "note", PlayStandIn::OneLine(Locale::GetString("screen_standin")), {0, -9.68f, 0}, 0.3f, kSoft);
   });
 }

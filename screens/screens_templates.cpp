@@ -1,6 +1,7 @@
 #include "screens/screens_templates.h"
 
 #include "scene/play_engine_scene.h"
+#include "screens/popup_layout.h"
 
 void RegisterScreensTemplates() {
   RegisterPlaySceneTemplate();
@@ -8,8 +9,15 @@ void RegisterScreensTemplates() {
   RegisterLevelTemplate();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "LevelScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "PlayScene");
+  popup_layout::RegisterSprites();
+  RegisterStorePopupTemplate();
+  RegisterSpecialOfferPopupTemplate();
+  RegisterHolidayPackPopupTemplate();
+  RegisterWeekendSalePopupTemplate();
+  RegisterDemoPurchaseCardTemplate();
   RegisterTutorialPopupTemplate();
   RegisterSettingPopupTemplate();
-  for (const char* popup : {"TutorialPopup", "SettingPopup"})
+  for (const char* popup :
+       {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup", "TutorialPopup", "SettingPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 }

@@ -1,0 +1,12 @@
+#pragma once
+// The phase that ends a level whose moves are spent: the state becomes FINAL and the failure runs; it
+// stays until a continue brings the level back.
+
+#include "puzzle/game_pump.h"
+
+class FailPump final : public GamePump {
+ public:
+  using GamePump::GamePump;
+  PUMP_STATE State() const override { return PUMP_STATE::FAIL; }
+  GamePump* Next() override;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// What the game's popups are built of, in the portrait 640 x 960 layout: the camera under "cam" (over
+// the screens, clearing nothing, far enough back that the coins flying in front of the content stay in
+// view), the curtain the screen manager raises under "curtain", a dimmed backdrop shown while open,
+// and the content that slides in from below: a panel with its title, the coin counter at its top, the
+// close button and the Christmas decoration. Also the parts several popups share: buttons, the five
+// flight coins, and the drawings of all of them.
+
+#include <string>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/math/vector3.h"
+#include "engine/ref.h"
+#include "engine/render/text_mesh.h"
+#include "scene/text_button_handler.h"
+
+struct PopupParts {
+  engine::GameObject* content = nullptr;
+  engine::GameObject* coinIcon = nullptr;
+  engine::TextMesh* coinCount = nullptr;
+  engine::GameObject* xmasDeco = nullptr;
+  TextButtonHandler* close = nullptr;
+};
+
+namespace popup_layout {
+
+constexpr float kCameraDistance = 50;
+constexpr engine::Color kGold{1.0f, 0.85f, 0.35f, 1};
+constexpr engine::Color kWhite{1, 1, 1, 1};
+constexpr engine::Color kSoft{0.75f, 0.80f, 0.92f, 1};
+
+// Where a popup stands in the world: each at a place of its own, far enough from the screens (at the
+// origin) and from every other popup that no camera sees another member's objects. Given out by name,
+// the same for the whole run.
+engine::Vector3 PlaceOf(const std::string& memberName);
+
+// The frame of a popup whose handler sits on `root`, which it moves to the popup's place: every button's click goes to `root`, the close
+// button's as "OnClickClose". The panel is `panelPixels` large, its top edge at `top`.
+PopupParts BuildFrame(engine::GameObject& root, const std::string& title, engine::Vector2 panelPixels, float top);
+// A "widgets/TextButton" under `parent`, named `name` (its bounce goes by the name), clicking `method`
+// on `target`.
+TextButtonHandler* AddButton(engine::GameObject& parent, std::string name, const std::string& text, engine::Vector3 at,
+                             engine::Vector2 pixels, float lineHeight, engine::GameObject* target,
+                             const std::string& method);
+// A buy button for the catalogue entry `entryId`: its label shows the store's price once the store has
+// connected, the catalogue's authored price until then.
+TextButtonHandler* AddPriceButton(engine::GameObject& parent, std::string name, const std::string& entryId,
+                                  engine::Vector3 at, engine::Vector2 pixels, float lineHeight,
+                                  engine::GameObject* target, const std::string& method);
+// "1,000 Coins" in the player's language.
+std::string CoinsText(int count);
+// Five hidden coins "coin0" .. "coin4" under `parent`, at `at`.
+std::vector<engine::Ref<engine::GameObject>> AddFlightCoins(engine::GameObject& parent, engine::Vector3 at);
+engine::GameObject* AddSprite(engine::GameObject& parent, std::string name, const std::string& sprite, engine::Vector3 at,
+                              float scale = 1);
+
+// The drawings of the popups; start-up registers them once.
+void RegisterSprites();
+
+}  // namespace popup_layout
