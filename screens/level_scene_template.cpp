@@ -1,14 +1,11 @@
-// The template "LevelScene", a stand-in for the level map: it names itself and the last level open, and
-// opens the settings panel.
+// The template "LevelScene", a stand-in for the level map: it names itself and the last level open.
 #include <string>
 
 #include "engine/resources.h"
 #include "scene/director.h"
 #include "scene/locale.h"
-#include "screens/placeholder_screen_handler.h"
 #include "screens/placeholder_screen_layout.h"
 #include "screens/screens_templates.h"
-#include "screens/stand_in_popups.h"
 
 void RegisterLevelSceneTemplate() {
   engine::Resources::RegisterTemplate("LevelScene", [](engine::GameObject& root) {
@@ -16,6 +13,5 @@ void RegisterLevelSceneTemplate() {
       return Locale::GetString("level_map") + "\n" + Locale::GetString("level_prefix") +
              std::to_string(Director::GetLastLevelNumber());
     });
-    StandInPopups::AddToMapScreen(root, *root.GetComponent<PlaceholderScreenHandler>());
   });
 }

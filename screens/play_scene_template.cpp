@@ -1,5 +1,5 @@
 // The template "PlayScene", a stand-in for the level-play screen: the puzzle's play area with its level
-// controller, a line with the level and its moves, and the stand-in note.
+// controller, a line with the level and its moves, the pause button, and the stand-in note.
 #include <string>
 
 #include "engine/physics/box_collider.h"
@@ -9,6 +9,7 @@
 #include "scene/locale.h"
 #include "scene/screen_layout.h"
 #include "screens/play_stand_in.h"
+#include "screens/popup_layout.h"
 #include "screens/screens_templates.h"
 
 namespace {
@@ -17,6 +18,8 @@ constexpr engine::Color kBackdrop{0.07f, 0.09f, 0.18f, 1};
 constexpr engine::Color kSoft{0.75f, 0.80f, 0.92f, 1};
 // Score texts and popups stand up to 55 units in front of the board; the camera stands well before them.
 constexpr float kCameraDistance = 100;
+constexpr engine::Vector3 kPauseButton{5.4f, 8.1f, -1};
+constexpr engine::Vector2 kPauseButtonPixels{110, 56};
 
 }  // namespace
 
@@ -29,6 +32,9 @@ void RegisterPlaySceneTemplate() {
     auto* handler = root.AddComponent<PlayStandIn>();
     handler->puzzle = PuzzlePlayArea::Build(root, cam);
     handler->info = AddTextLabel(root, "info", std::string(), {0, -9.2f, 0}, 0.42f, kSoft);
+    handler->leftLine = engine::GameObject::Create("leftLine", &root);
+    popup_layout::AddButton(root, "btnPause", Locale::GetString("setting_pause"), kPauseButton, kPauseButtonPixels,
+                            0.5f, &root, "OnClickPause");
     AddTextLabel(root, "note", PlayStandIn::OneLine(Locale::GetString("screen_standin")), {0, -9.68f, 0}, 0.3f, kSoft);
   });
 }

@@ -31,6 +31,8 @@ Data::Level* CurrentLevel() {
 PlayStandIn::PlayStandIn() {
   RegisterHandlerMessages(this);
   RegisterTutorialMessage(this);
+  RegisterMessage("OnClickPause", [this](const std::any&) { OnClickPause(); });
+  RegisterMessage("OnEscape", [this](const std::any&) { OnEscape(); });
 }
 
 std::string PlayStandIn::OneLine(std::string text) {
@@ -50,6 +52,8 @@ void PlayStandIn::FitBoard(engine::Vector2 screen) {
 
 void PlayStandIn::DoDataExchange() {
   FitBoard(FernlyBannerAnchor::GetScreenSize());
+  if (engine::GameObject* wall = leftLine.get())
+    wall->transform().SetLocalPosition({-0.5f * static_cast<float>(Coordinate::width) * Coordinate::sizeX, 0, 0});
   PuzzleCtrl* pc = puzzle.get();
   Data::Level* level = CurrentLevel();
   if (!pc || !level) {
@@ -83,19 +87,10 @@ void PlayStandIn::OnLeaveScene() {
   }
 }
 
-void PlayStandIn::ShowTutorial(int /*step*/) {
-  if (PuzzleCtrl* pc = puzzle.get()) pc->shooterState = ShooterState::Stay;
-}
-
 void PlayStandIn::Listen() {
   StopListening();
   PuzzleCtrl& pc = *puzzle;
-  readyToken_ = pc.onPuzzleReady.AddListener([this] {
-    if (PuzzleCtrl* c = puzzle.get()) {
-      c->GameStart();
-      c->shooterState = ShooterState::Stay;
-    }
-  });
+  readyToken_ = pc.onPuzzleReady.AddListener([this] { StartPlay(); });
   movesToken_ = pc.onRemainCount.AddListener([this](int32_t moves) { ShowMoves(moves); });
   failToken_ = pc.onPuzzleFail.AddListener([this] { ShowMoves(0); });
   clearToken_ = pc.onPuzzleClear.AddListener([this](const std::shared_ptr<ScoreInfo>&) { ShowMoves(0); });

@@ -48,10 +48,11 @@ TEST_F(ScreensTemplatesTest, TheFirstScreensAreMembersWithAHandlerACameraAndACur
   }
 }
 
-TEST_F(ScreensTemplatesTest, TheStoreAndOfferPopupsAreMembersEachAtAPlaceOfItsOwn) {
+TEST_F(ScreensTemplatesTest, ThePopupsAreMembersEachAtAPlaceOfItsOwn) {
   RegisterWidgetTemplates();
   RegisterScreensTemplates();
-  const std::vector<std::string> popups = {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"};
+  const std::vector<std::string> popups = {"StorePopup",       "SpecialOfferPopup", "HolidayPackPopup",
+                                           "WeekendSalePopup", "TutorialPopup",     "SettingPopup"};
   EXPECT_EQ(PlayEngineScene::Members(PlayEngineScene::Role::Popup), popups);
   std::vector<float> places;
   for (const std::string& name : popups) {
@@ -80,6 +81,7 @@ TEST_F(ScreensTemplatesTest, TheLevelBallIsPooled) {
 
 TEST_F(ScreensTemplatesTest, ThePlayStandInPlaysItsLevelAndGivesTheBoardBackWhenLeft) {
   engine::LogCapture logs;
+  RegisterWidgetTemplates();
   RegisterPuzzleTemplates();
   RegisterPuzzleEffectTemplates();
   RegisterScreensTemplates();
@@ -115,8 +117,8 @@ TEST_F(ScreensTemplatesTest, ThePlayStandInPlaysItsLevelAndGivesTheBoardBackWhen
   EXPECT_EQ(pc->State(), GAMESTATE::PLAY) << "play starts once the board has slid in";
   EXPECT_EQ(pc->shooterState, ShooterState::Stay);
   pc->shooterState = ShooterState::None;
-  screen->SendMessage("ShowTutorial", 2);
-  EXPECT_EQ(pc->shooterState, ShooterState::Stay) << "no tutorial is due yet: the launcher is free";
+  screen->SendMessage("ShowTutorial", 5);
+  EXPECT_EQ(pc->shooterState, ShooterState::Stay) << "the level has no such tutorial: the launcher is free";
   const std::string moves = std::to_string(level.boardCondition.moveCount);
   EXPECT_NE(screen->FindChild("info")->GetComponent<engine::TextMesh>()->text().find(moves), std::string::npos);
 

@@ -1,6 +1,5 @@
 // The drawings of the settings panel: its four switches, each on (green, white picture) and off (grey,
-// with a red stroke across, so the state reads without seeing colour), the leaderboard's podium and the
-// round close button.
+// with a red stroke across, so the state reads without seeing colour) and the leaderboard's podium.
 #include <string>
 #include <vector>
 
@@ -116,10 +115,4 @@ void RegisterSettingPopupSprites() {
                                           Figure(SpriteShape::Rect, kWhite, {-0.35f, -0.28f}, {0.16f, 0.22f}),
                                           Figure(SpriteShape::Rect, kWhite, {0.35f, -0.35f}, {0.16f, 0.15f}),
                                           Figure(SpriteShape::Star, kGold, {0, 0.38f}, {0.22f, 0.22f})}));
-
-  SpriteDrawing close = Round("btn_close", {0.85f, 0.25f, 0.25f, 1}, kWhite,
-                              {Figure(SpriteShape::Rect, kWhite, {0, 0}, {0.5f, 0.1f}, 45),
-                               Figure(SpriteShape::Rect, kWhite, {0, 0}, {0.5f, 0.1f}, -45)});
-  close.size = {64, 64};
-  engine::SpriteCatalogue::Register(std::move(close));
 }

@@ -1,13 +1,16 @@
 #include "screens/tutorial_aim.h"
 
+#include <optional>
 #include <utility>
 
 #include "engine/engine.h"
+#include "puzzle/coordinate.h"
+#include "puzzle/puzzle_ctrl.h"
 
 namespace {
 
-TutorialAim::Hooks& H() {
-  static TutorialAim::Hooks hooks;
+std::optional<TutorialAim::Hooks>& Replaced() {
+  static std::optional<TutorialAim::Hooks> hooks;
   return hooks;
 }
 
@@ -15,17 +18,23 @@ const bool resetHooked = (engine::Engine::AddResetHook([] { TutorialAim::ResetFo
 
 }  // namespace
 
-void TutorialAim::Install(Hooks hooks) {
-  (void)resetHooked;
-  H() = std::move(hooks);
-}
-
 void TutorialAim::DirectionActive(bool isActive) {
-  if (H().directionActive) H().directionActive(isActive);
+  (void)resetHooked;
+  if (Replaced()) {
+    if (Replaced()->directionActive) Replaced()->directionActive(isActive);
+  } else if (PuzzleCtrl* pc = Coordinate::PC()) {
+    pc->DirectionActive(isActive, nullptr);
+  }
 }
 
 void TutorialAim::TutorialGuide(engine::Vector3 position) {
-  if (H().tutorialGuide) H().tutorialGuide(position);
+  if (Replaced()) {
+    if (Replaced()->tutorialGuide) Replaced()->tutorialGuide(position);
+  } else if (PuzzleCtrl* pc = Coordinate::PC()) {
+    pc->TutorialGuide(position);
+  }
 }
 
-void TutorialAim::ResetForTests() { H() = Hooks{}; }
+void TutorialAim::InstallForTests(Hooks hooks) { Replaced() = std::move(hooks); }
+
+void TutorialAim::ResetForTests() { Replaced().reset(); }

@@ -11,19 +11,18 @@
 #include "scene/plane_round_spot_object.h"
 #include "scene/popup_animation.h"
 #include "scene/screen_layout.h"
-#include "screens/popup_stage.h"
+#include "screens/popup_layout.h"
 #include "screens/screens_templates.h"
 #include "screens/tutorial_popup.h"
-#include "services/consent_layout.h"
+#include "scene/locale.h"
 
 using engine::GameObject;
 using engine::Vector3;
 
 namespace {
 
-constexpr Vector3 kPlace{0, -1100, 0};
-constexpr engine::Vector2 kCurtainPixels{2400, 2400};
-constexpr float kCurtainAlpha = 0.35f;
+constexpr float kCurtainScale = 250;  // of the 8-pixel "white": wider and taller than any screen
+constexpr engine::Color kCurtainColour{0, 0, 0, 0.35f};
 constexpr engine::Color kMaskColour{0, 0, 0, 0.5f};
 constexpr float kMaskHole = 0.5f;    // radius at scale 1; the spotlight scales it with the step
 constexpr float kMaskReach = 12;     // at the smallest scale still past every edge of the view
@@ -33,12 +32,7 @@ constexpr engine::Color kInk{0.16f, 0.12f, 0.10f, 1};
 constexpr engine::Color kTitle{0.80f, 0.36f, 0.08f, 1};
 constexpr float kPictureScale = 1.5f;
 
-GameObject* AddSprite(GameObject& parent, const char* name, const char* sprite, Vector3 at) {
-  GameObject* go = GameObject::Create(name, &parent);
-  go->transform().SetLocalPosition(at);
-  go->AddComponent<engine::SpriteRenderer>(sprite);
-  return go;
-}
+using popup_layout::AddSprite;
 
 engine::SpriteRenderer* AddSheet(GameObject& parent, const char* name, engine::Vector2 pixels, Vector3 at) {
   GameObject* go = AddSprite(parent, name, "tuto_box", at);
@@ -53,9 +47,11 @@ engine::SpriteRenderer* AddSheet(GameObject& parent, const char* name, engine::V
 void RegisterTutorialPopupTemplate() {
   RegisterTutorialPopupSprites();
   engine::Resources::RegisterTemplate(TutorialPopupHandler::kName, [](GameObject& root) {
-    engine::ToolkitCamera* cam = PopupStage::Build(root, kPlace);
+    engine::ToolkitCamera* cam = popup_layout::BuildStage(root);
     auto* handler = root.AddComponent<TutorialPopupHandler>();
-    handler->curtainBg = ConsentLayout::AddBlocker(root, "curtainBg", kCurtainPixels, {0, 0, 5}, kCurtainAlpha);
+    GameObject* curtainBg = AddSprite(root, "curtainBg", "white", {0, 0, 5}, kCurtainScale);
+    curtainBg->GetComponent<engine::SpriteRenderer>()->SetColor(kCurtainColour);
+    handler->curtainBg = curtainBg;
 
     GameObject* maskRoot = GameObject::Create("maskRoot", &root);
     GameObject* mask = GameObject::Create("mask", maskRoot);
@@ -89,7 +85,8 @@ void RegisterTutorialPopupTemplate() {
     picture->transform().SetLocalScale(kPictureScale);
     handler->fullSprite = picture->GetComponent<engine::SpriteRenderer>();
     handler->fullMessage = AddTextLabel(*full, "fullMessage", std::string(), {0, -2.5f, -0.1f}, 0.55f, kInk);
-    ConsentLayout::AddButton(*full, "tutorial_ok", "ok", {0, -5.1f, -0.2f}, {240, 80}, root, "Close2");
+    popup_layout::AddButton(*full, "tutorial_ok", Locale::GetString("ok"), {0, -5.1f, -0.2f}, {240, 80}, 0.6f, &root,
+                            "Close2");
     handler->full = full;
 
     GameObject* arrow = GameObject::Create("arrow", &root);
@@ -99,8 +96,9 @@ void RegisterTutorialPopupTemplate() {
     handler->fingerImg = AddSprite(*finger, "fingerImg", "tuto_finger", {0, -1, 0});  // the fingertip at the origin
     handler->finger = finger;
 
-    handler->xmasDeco = PopupStage::AddXmasDeco(*content, {-5.2f, 8.8f, -3});
+    handler->xmasDeco = AddSprite(*content, "xmasDeco", "obj_xmasdeco", {-5.2f, 8.8f, -3});
 
+    root.SetActive(false);  // the slide is set up before it wakes
     auto* slide = root.AddComponent<PopupAnimation>();
     slide->cam = cam;
     slide->target = content;
