@@ -18,8 +18,7 @@ constexpr engine::Color kBackdrop{0.07f, 0.09f, 0.18f, 1};
 constexpr engine::Color kSoft{0.75f, 0.80f, 0.92f, 1};
 // Score texts and popups stand up to 55 units in front of the board; the camera stands well before them.
 constexpr float kCameraDistance = 100;
-constexpr engine::Vector3 kPauseButton{5.4f, 8.1f, -1};
-constexpr engine::Vector2 kPauseButtonPixels{110, 56};
+constexpr engine::Vector3 kPauseButton{6.05f, 9.3f, -1};  // right of the star bar
 
 }  // namespace
 
@@ -33,8 +32,7 @@ void RegisterPlaySceneTemplate() {
     handler->puzzle = PuzzlePlayArea::Build(root, cam);
     handler->info = AddTextLabel(root, "info", std::string(), {0, -9.2f, 0}, 0.42f, kSoft);
     handler->leftLine = engine::GameObject::Create("leftLine", &root);
-    popup_layout::AddButton(root, "btnPause", Locale::GetString("setting_pause"), kPauseButton, kPauseButtonPixels,
-                            0.5f, &root, "OnClickPause");
+    popup_layout::AddIconButton(root, "btnPause", "btn_pause", std::string(), kPauseButton, root, "OnClickPause");
     AddTextLabel(root, "note", PlayStandIn::OneLine(Locale::GetString("screen_standin")), {0, -9.68f, 0}, 0.3f, kSoft);
   });
 }

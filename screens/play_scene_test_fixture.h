@@ -68,11 +68,12 @@ class PlaySceneTest : public Hollyfen::testing::PlatformTest {
   }
   // Templates and assets of the layers below that a fixture wants as well.
   virtual void RegisterMoreTemplates() {}
-  // The sounds the settings and the play screens use: the click (0.1 s) and the main music (10 s).
+  // Sounds the settings and the play screens use: the click (0.1 s), the swap (0.2 s), the main music (10 s).
   static void RegisterSounds() {
     engine::Resources::RegisterAsset<Hollyfen::HFSound>(std::string(Hollyfen::HFSound::settingsAssetName), [] {
       auto settings = std::make_shared<Hollyfen::HFSound>();
       settings->audioClips.push_back(engine::AudioClip::Register("common_button", 0.1f));
+      settings->audioClips.push_back(engine::AudioClip::Register("bubble_switch", 0.2f));
       settings->audioClips.push_back(engine::AudioClip::Register("bg_maintheme", 10.0f));
       return settings;
     });

@@ -49,6 +49,7 @@ class PlayStandIn : public engine::Component, public IGameScene, public IPlaySce
   void ShowMoves(int32_t moves);
   void StartPlay();
   void ShowPausePopup();
+  engine::Routine CoFirstTutorial();
   engine::Routine CoShowTutorial(int step, ShooterState before);
   engine::GameObject* TutorialTarget(const TutorialInfo::Tutorial& tutorial) const;
 

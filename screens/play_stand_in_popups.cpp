@@ -4,6 +4,7 @@
 
 #include "data/level.h"
 #include "engine/render/camera.h"
+#include "engine/tween/tween_manager.h"
 #include "platform/debugger.h"
 #include "platform/hf_sound_helper.h"
 #include "platform/vantlog_helper.h"
@@ -35,7 +36,18 @@ void PlayStandIn::StartPlay() {
   if (!pc) return;
   pc->GameStart();
   isShowTutorialStep_.fill(true);
-  ShowTutorial(0);  // shows the level's first step or releases the launcher
+  StartRoutine(CoFirstTutorial());
+}
+
+// The launcher may still be sliding in (on the real screen the ready ribbon covers that); the first
+// step points at it once it rests, or releases it.
+engine::Routine PlayStandIn::CoFirstTutorial() {
+  while (true) {
+    PuzzleCtrl* pc = puzzle.get();
+    if (!pc || !pc->shooterBoard || !engine::TweenManager::IsTweeningTarget(pc->shooterBoard.get())) break;
+    co_await engine::NextFrame{};
+  }
+  ShowTutorial(0);
 }
 
 void PlayStandIn::ShowTutorial(int step) {
@@ -93,16 +105,17 @@ engine::GameObject* PlayStandIn::TutorialTarget(const TutorialInfo::Tutorial& tu
   return nullptr;
 }
 
+// A popup still closing would be shown again only to be put away by its own close: wait for it.
 void PlayStandIn::OnClickPause() {
   PuzzleCtrl* pc = puzzle.get();
-  if (!pc || pc->shooterState != ShooterState::Stay || pc->State() != GAMESTATE::PLAY) return;
+  if (!pc || pc->shooterState != ShooterState::Stay || pc->State() != GAMESTATE::PLAY || Scene::IsPopupClosing()) return;
   Hollyfen::HFSoundHelper::Play("common_button");
   ShowPausePopup();
 }
 
 void PlayStandIn::OnEscape() {
   PuzzleCtrl* pc = puzzle.get();
-  if (!pc || pc->shooterState != ShooterState::Stay) return;
+  if (!pc || pc->shooterState != ShooterState::Stay || Scene::IsPopupClosing()) return;
   pc->SetAimDisable();
   ShowPausePopup();
 }

@@ -115,7 +115,8 @@ TEST_F(ScreensTemplatesTest, ThePlayStandInPlaysItsLevelAndGivesTheBoardBackWhen
   EXPECT_NEAR(Coordinate::sizeX, 16 / (16 * 0.866f), 1e-4f) << "16 rows and 4 units of bars in the 20-unit band";
   for (int i = 0; i < 300 && pc->State() != GAMESTATE::PLAY; ++i) Step();
   EXPECT_EQ(pc->State(), GAMESTATE::PLAY) << "play starts once the board has slid in";
-  EXPECT_EQ(pc->shooterState, ShooterState::Stay);
+  for (int i = 0; i < 60 && pc->shooterState != ShooterState::Stay; ++i) Step();
+  EXPECT_EQ(pc->shooterState, ShooterState::Stay) << "and the launcher is free once it rests";
   pc->shooterState = ShooterState::None;
   screen->SendMessage("ShowTutorial", 5);
   EXPECT_EQ(pc->shooterState, ShooterState::Stay) << "the level has no such tutorial: the launcher is free";

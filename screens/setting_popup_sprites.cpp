@@ -1,5 +1,6 @@
 // The drawings of the settings panel: its four switches, each on (green, white picture) and off (grey,
-// with a red stroke across, so the state reads without seeing colour) and the leaderboard's podium.
+// with a red stroke across, so the state reads without seeing colour), the leaderboard's podium and the
+// play screen's pause button.
 #include <string>
 #include <vector>
 
@@ -115,4 +116,11 @@ void RegisterSettingPopupSprites() {
                                           Figure(SpriteShape::Rect, kWhite, {-0.35f, -0.28f}, {0.16f, 0.22f}),
                                           Figure(SpriteShape::Rect, kWhite, {0.35f, -0.35f}, {0.16f, 0.15f}),
                                           Figure(SpriteShape::Star, kGold, {0, 0.38f}, {0.22f, 0.22f})}));
+
+  // The play screen's pause button: two bars.
+  SpriteDrawing pause = Round("btn_pause", kOn, kWhite,
+                              {Figure(SpriteShape::RoundedRect, kWhite, {-0.22f, 0}, {0.12f, 0.42f}),
+                               Figure(SpriteShape::RoundedRect, kWhite, {0.22f, 0}, {0.12f, 0.42f})});
+  pause.size = {56, 56};
+  engine::SpriteCatalogue::Register(std::move(pause));
 }

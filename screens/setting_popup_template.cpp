@@ -16,13 +16,13 @@ using engine::Vector3;
 
 namespace {
 
-constexpr engine::Vector2 kPanelPixels{560, 780};
-constexpr float kPanelTop = 8.1f;
+constexpr engine::Vector2 kPanelPixels{560, 660};
+constexpr float kPanelTop = 6.0f;  // the bottom edge stays above the banner
 constexpr engine::Vector2 kWidePixels{400, 84};
 constexpr engine::Vector2 kButtonPixels{240, 80};
-constexpr engine::Vector2 kLinkPixels{320, 60};
+constexpr engine::Vector2 kLinkPixels{320, 52};
 constexpr float kButtonLine = 0.6f;
-constexpr float kSwitchRow2 = 0.2f;
+constexpr float kSwitchRow2 = -0.3f;
 constexpr float kSwitchSide = 1.28f;
 
 TextButtonHandler* AddButton(GameObject& parent, const char* name, const char* key, Vector3 at, engine::Vector2 pixels,
@@ -60,22 +60,22 @@ void RegisterSettingPopupTemplate() {
     GameObject* settings = GameObject::Create("settingContents", &content);
     AddSwitch(*settings, "setting_leaderboard", "icon_leaderboard", "setting_leaderboard", {2.52f, 2.72f, -1}, root,
               "OnClickLeaderBoard");
-    AddButton(*settings, "setting_rate", "setting_rate", {-2.7f, -3.3f, -1}, kButtonPixels, root, "OnClickRate");
-    AddButton(*settings, "setting_feedback", "setting_feedback", {2.7f, -3.3f, -1}, kButtonPixels, root,
+    AddButton(*settings, "setting_rate", "setting_rate", {-2.7f, -3.9f, -1}, kButtonPixels, root, "OnClickRate");
+    AddButton(*settings, "setting_feedback", "setting_feedback", {2.7f, -3.9f, -1}, kButtonPixels, root,
               "OnClickFeedBack");
     handler->settingContents = settings;
 
     GameObject* pause = GameObject::Create("pauseContents", &content);
-    AddButton(*pause, "setting_resume", "setting_resume", {0, -2.55f, -1}, kWidePixels, root, "OnClickClose");
-    AddButton(*pause, "setting_retry", "setting_retry", {-2.7f, -4.55f, -1}, kButtonPixels, root, "OnClickRetry");
-    AddButton(*pause, "setting_quit", "setting_quit", {2.7f, -4.55f, -1}, kButtonPixels, root, "OnClickBack");
+    AddButton(*pause, "setting_resume", "setting_resume", {0, -2.9f, -1}, kWidePixels, root, "OnClickClose");
+    AddButton(*pause, "setting_retry", "setting_retry", {-2.7f, -4.75f, -1}, kButtonPixels, root, "OnClickRetry");
+    AddButton(*pause, "setting_quit", "setting_quit", {2.7f, -4.75f, -1}, kButtonPixels, root, "OnClickBack");
     handler->pauseContents = pause;
 
-    if (TextButtonHandler* privacy = AddButton(content, "setting_privacy", "setting_privacy", {0, -6.2f, -1},
+    if (TextButtonHandler* privacy = AddButton(content, "setting_privacy", "setting_privacy", {0, -6.3f, -1},
                                                kLinkPixels, root, "OnClickPrivacyPolice")) {
       if (privacy->background) privacy->background->SetSprite("popup_button_grey");
       handler->privacypolicy = privacy->gameObject();
     }
-    AddTextLabel(content, "note", Locale::GetString("setting_standin"), {0, -7.35f, 0}, 0.34f, popup_layout::kSoft);
+    AddTextLabel(content, "note", Locale::GetString("setting_standin"), {0, -7.25f, 0}, 0.34f, popup_layout::kSoft);
   });
 }

@@ -1,10 +1,14 @@
-// The drawings of the tutorial: the cream speech box and page, the bouncing arrow, the finger, and the
-// two hints of the speech box (a "tap on" arrow down and a "tap anywhere" ring).
+// The drawings of the tutorial: the cream speech box and page, the bouncing arrow, the finger, the two
+// hints of the speech box (a "tap on" arrow down and a "tap anywhere" ring), and the pages' pictures:
+// the bubble each page is about, drawn as the board draws it (the kinds that wrap a colour over a
+// colour bubble).
 #include <string>
 #include <vector>
 
 #include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_drawing.h"
+#include "puzzle/bubble_handler.h"
+#include "puzzle/bubble_type.h"
 #include "screens/screens_templates.h"
 
 using engine::Color;
@@ -52,6 +56,48 @@ SpriteMark Figure(SpriteShape shape, Color colour, Vector2 center, Vector2 half,
   return m;
 }
 
+constexpr float kPicturePixels = 128;
+
+std::string_view Kind(BubbleType type) { return BubbleHandler::KindSpriteName(static_cast<int32_t>(type)); }
+std::string_view Colour(int colour) { return BubbleHandler::bubbleName[static_cast<size_t>(colour)]; }
+
+// The page picture `name`: a copy of the bubble drawing `body`, with the marks of `overlay` over it
+// (and, for a second colour, that half's colour). Without the puzzle's drawings the engine's plain
+// picture stays.
+void AddPicture(const std::string& name, std::string_view body, std::string_view overlay = {}, bool half = false) {
+  const SpriteDrawing* base = engine::SpriteCatalogue::Find(body);
+  const SpriteDrawing* over = overlay.empty() ? nullptr : engine::SpriteCatalogue::Find(overlay);
+  if (!base || (!overlay.empty() && !over)) return;
+  SpriteDrawing picture = *base;
+  picture.name = name;
+  picture.size = {kPicturePixels, kPicturePixels};
+  if (over) {
+    if (half) {
+      SpriteMark colour = Figure(SpriteShape::Circle, over->fill, {0, 0}, {1, 1});
+      colour.clip = engine::SpriteClip::Right;
+      picture.marks.push_back(colour);
+    }
+    picture.marks.insert(picture.marks.end(), over->marks.begin(), over->marks.end());
+  }
+  engine::SpriteCatalogue::Register(std::move(picture));
+}
+
+void AddPictures() {
+  AddPicture("img_tuto_metal", Kind(BubbleType::Metal));
+  AddPicture("img_tuto_rainbow", Kind(BubbleType::Rainbow));
+  AddPicture("img_tuto_lightning", Kind(BubbleType::Lightning));
+  AddPicture("img_tuto_ice", Kind(BubbleType::Ice));
+  AddPicture("img_tuto_spike", Kind(BubbleType::Spike));
+  AddPicture("img_tuto_cloud", Kind(BubbleType::Cloud));
+  AddPicture("img_tuto_wood", BubbleHandler::bubbleWoodName[2]);  // the fresh one
+  AddPicture("img_tuto_ghost", BubbleHandler::bubbleGhostName[4]);
+  AddPicture("img_tuto_morph", Colour(1), Kind(BubbleType::Morph));
+  AddPicture("img_tuto_minus", Colour(0), Kind(BubbleType::Minus));
+  AddPicture("img_tuto_plus", Colour(2), Kind(BubbleType::Plus));
+  AddPicture("img_tuto_paint", Colour(3), Kind(BubbleType::Paint));
+  AddPicture("img_tuto_duo", Colour(2), BubbleHandler::bubbleDuoName[0], true);
+}
+
 }  // namespace
 
 void RegisterTutorialPopupSprites() {
@@ -60,6 +106,10 @@ void RegisterTutorialPopupSprites() {
   box.outline = 4;
   box.borderLeft = box.borderRight = box.borderBottom = box.borderTop = 32;
   engine::SpriteCatalogue::Register(box);
+  SpriteDrawing frame = box;
+  frame.name = "tuto_picture";
+  frame.fill = {0.80f, 0.90f, 0.98f, 1};
+  engine::SpriteCatalogue::Register(frame);
 
   // Points up (towards +y); 64 x 96 pixels, so its marks count in units of 32 pixels.
   SpriteDrawing arrow = Drawing("tuto_arrow", SpriteShape::Rect, kClear, kClear, {64, 96});
@@ -89,4 +139,5 @@ void RegisterTutorialPopupSprites() {
   click.marks.push_back(ring);
   click.marks.push_back(Figure(SpriteShape::Circle, kCream, {0, 0}, {0.26f, 0.26f}));
   engine::SpriteCatalogue::Register(click);
+  AddPictures();
 }

@@ -31,6 +31,7 @@ constexpr engine::Vector2 kPagePixels{540, 640};
 constexpr engine::Color kInk{0.16f, 0.12f, 0.10f, 1};
 constexpr engine::Color kTitle{0.80f, 0.36f, 0.08f, 1};
 constexpr float kPictureScale = 1.5f;
+constexpr engine::Vector2 kPictureFramePixels{300, 216};
 
 using popup_layout::AddSprite;
 
@@ -81,6 +82,7 @@ void RegisterTutorialPopupTemplate() {
     full->transform().SetLocalPosition({0, 0, -2});
     AddSheet(*full, "page", kPagePixels, Vector3::zero());
     handler->fullTitle = AddTextLabel(*full, "fullTitle", std::string(), {0, 5.2f, -0.1f}, 0.95f, kTitle);
+    AddSheet(*full, "pictureFrame", kPictureFramePixels, {0, 1.7f, -0.05f})->SetSprite("tuto_picture");
     GameObject* picture = AddSprite(*full, "fullSprite", "img_tuto_metal", {0, 1.7f, -0.1f});
     picture->transform().SetLocalScale(kPictureScale);
     handler->fullSprite = picture->GetComponent<engine::SpriteRenderer>();

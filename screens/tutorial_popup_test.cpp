@@ -12,8 +12,10 @@
 #include <vector>
 
 #include "engine/render/camera.h"
+#include "engine/render/sprite_catalogue.h"
 #include "engine/tween/tween_manager.h"
 #include "platform/invariant_text.h"
+#include "puzzle/puzzle_templates.h"
 #include "scene/popup_animation.h"
 #include "screens/play_scene_test_fixture.h"
 #include "screens/tutorial_aim.h"
@@ -216,6 +218,26 @@ TEST_F(TutorialPopupTest, AParameterThatIsNotTheThreePartsIsReportedAndThePopupG
   EXPECT_EQ(closes, std::vector<std::string>{"closed"});
   EXPECT_EQ(logs->Messages(engine::LogType::Error),
             std::vector<std::string>{"TutorialPopup : the parameter must be [tutorial, camera, target]"});
+}
+
+// Each page shows the bubble it is about as the board draws it, so no two pages share a picture.
+TEST(TutorialPicturesTest, EveryPageHasAPictureOfItsOwnDrawnFromTheBoardsBubbles) {
+  engine::Engine::Reset();
+  RegisterPuzzleTemplates();
+  RegisterScreensTemplates();
+  std::vector<const engine::SpriteDrawing*> pictures;
+  for (const TutorialInfo::Tutorial& t : TutorialInfo::tutorials()) {
+    if (t.popupType != TutorialInfo::kFull) continue;
+    SCOPED_TRACE(t.spriteName);
+    const engine::SpriteDrawing* picture = engine::SpriteCatalogue::Find(t.spriteName);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->shape, engine::SpriteShape::Circle) << "a bubble, not the engine's plain panel";
+    for (const engine::SpriteDrawing* other : pictures)
+      EXPECT_FALSE(other->fill == picture->fill && other->marks == picture->marks) << other->name;
+    pictures.push_back(picture);
+  }
+  EXPECT_EQ(pictures.size(), 13u);
+  engine::Engine::Reset();
 }
 
 }  // namespace
