@@ -4,106 +4,31 @@
 // goes back to the level. From the level map the settings button opens the settings panel.
 // Pictures of the lesson, the pause panel and the settings panel are kept in $GW_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <string>
 
-#include "app/data_folders.h"
-#include "app/game_input.h"
-#include "app/game_loop.h"
-#include "engine/application.h"
-#include "engine/engine.h"
-#include "engine/engine_scene.h"
-#include "engine/game_object.h"
-#include "engine/input/input.h"
+#include "app/game_run_test_fixture.h"
 #include "engine/player_prefs.h"
-#include "engine/render/camera.h"
-#include "engine/render/headless_render_backend.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/sdl/offscreen_rasteriser.h"
-#include "engine/sdl/png_image.h"
-#include "engine/sdl/screenshot.h"
 #include "platform/hf_sound_helper.h"
 #include "puzzle/puzzle_ctrl.h"
 #include "scene/scene.h"
-#include "scene/scene_templates.h"
 #include "screens/setting_popup.h"
 #include "screens/tutorial_popup.h"
 
 namespace app {
 namespace {
 
-namespace fs = std::filesystem;
 using Hollyfen::HFSoundHelper;
 
-class PauseRun : public ::testing::Test {
+class PauseRun : public testing::GameRunTest {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("gw-pause-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    engine::Engine::Reset();
-    ASSERT_TRUE(engine::PlayerPrefs::Open((dir / "prefs.sqlite").string()));
-    engine::Application::SetHeadless(true);
-    SetUpScreen(640, 960);
-    DataFolders::ForThisGame(dir.string()).Use();
-    engine::sdl::OffscreenRasteriser::Install();
-    engine::HeadlessRenderBackend::Install();
-    RegisterContent();
-    engine::SceneManager::LoadScene(kLoadingSceneName);
-    InstallGameInput();
-  }
-  void TearDown() override {
-    engine::Engine::Reset();
-    engine::PlayerPrefs::CloseWithoutSaving();
-    fs::remove_all(dir);
-  }
-
-  static void Frames(int n) {
-    for (int i = 0; i < n; ++i) engine::Engine::Get().Step(1.0f / 60);
-  }
-  template <class Done>
-  static bool Until(Done done, int frames = 900) {
-    for (int i = 0; i < frames && !done(); ++i) Frames(1);
-    return done();
-  }
-  // A finger on the object, as a player's tap.
-  static void Tap(engine::GameObject* target) {
-    ASSERT_NE(target, nullptr);
-    engine::Camera* cam = Scene::FindCameraForObject(target);
-    ASSERT_NE(cam, nullptr);
-    const engine::Vector3 at = cam->WorldToScreenPoint(target->transform().position());
-    engine::Input::PushTap({at.x, at.y});
-    Frames(4);
-  }
-  static engine::GameObject* InPopup(const char* popup, const char* name) {
-    engine::GameObject* root = Scene::FindPopup(popup);
-    return root ? root->FindDescendant(name) : nullptr;
-  }
   static std::string Icon(const char* name) {
     engine::GameObject* go = InPopup(SettingPopupHandler::kName, name);
     auto* sprite = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
     return sprite ? sprite->spriteName() : "<none>";
   }
   static bool Settled() { return !Scene::IsPopupShowing() && !Scene::IsPopupClosing(); }
-  // The picture of the frame just drawn, checked not to be blank.
-  void Shot(const std::string& name) {
-    const char* keep = std::getenv("GW_SHOT_DIR");
-    const fs::path path = (keep && *keep ? fs::path(keep) : dir) / name;
-    std::string error;
-    ASSERT_TRUE(engine::sdl::Screenshot::SaveLastFrame(path.string(), &error)) << error;
-    auto img = engine::sdl::PngImage::Load(path.string());
-    ASSERT_TRUE(img);
-    std::set<uint32_t> colours;
-    for (int y = 0; y < img->height(); y += 4)
-      for (int x = 0; x < img->width(); x += 4) colours.insert(img->At(x, y).ToRGBA());
-    EXPECT_GT(colours.size(), 8u) << name;
-  }
-
-  fs::path dir;
 };
 
 TEST_F(PauseRun, ALevelsLessonThePausePanelWithItsMusicSwitchAndTheSettingsFromTheMap) {

@@ -131,4 +131,22 @@ class PlaySceneTest : public Hollyfen::testing::PlatformTest {
   std::string dataFile_;
 };
 
+// The same scene started on the level map (level 1 is cleared, so no play screen's tutorial comes
+// between), with the sounds of the switches; the log starts afresh once the map is entered.
+class MapSceneTest : public PlaySceneTest {
+ protected:
+  void RegisterMoreTemplates() override { RegisterSounds(); }
+  void BeforeBoot() override {
+    Data::Level& first = *Root().packages[0]->levels[0];
+    first.record().isClear = true;
+    first.SaveContext();
+  }
+  void SetUp() override {
+    PlaySceneTest::SetUp();
+    for (int i = 0; i < 30 && (Scene::IsChangingScene() || !Scene::CurrentScene()); ++i) Frames(1);
+    ASSERT_EQ(Scene::CurrentScene(), Scene::FindScene("LevelScene"));
+    logs = std::make_unique<engine::LogCapture>();
+  }
+};
+
 }  // namespace screens_testing

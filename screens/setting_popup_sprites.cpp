@@ -7,12 +7,15 @@
 #include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_drawing.h"
 #include "screens/screens_templates.h"
+#include "screens/sprite_marks.h"
 
 using engine::Color;
 using engine::SpriteDrawing;
 using engine::SpriteMark;
 using engine::SpriteShape;
 using engine::Vector2;
+using SpriteMarks::Figure;
+using SpriteMarks::Polygon;
 
 namespace {
 
@@ -23,24 +26,6 @@ constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kDark{0.20f, 0.21f, 0.25f, 1};
 constexpr Color kStroke{0.88f, 0.22f, 0.22f, 1};
 constexpr Color kGold{1.0f, 0.80f, 0.20f, 1};
-
-SpriteMark Figure(SpriteShape shape, Color colour, Vector2 center, Vector2 half, float rotation = 0) {
-  SpriteMark m;
-  m.shape = shape;
-  m.color = colour;
-  m.center = center;
-  m.halfSize = half;
-  m.rotation = rotation;
-  return m;
-}
-
-SpriteMark Outline(std::vector<Vector2> points, Color colour) {
-  SpriteMark m;
-  m.polygon = std::move(points);
-  m.color = colour;
-  m.halfSize = {1, 1};
-  return m;
-}
 
 SpriteMark Arc(Color colour, float radius, float thickness) {
   SpriteMark m = Figure(SpriteShape::Ring, colour, {0.05f, 0}, {radius, radius});
@@ -60,12 +45,12 @@ std::vector<SpriteMark> Music(Color ink) {
 
 std::vector<SpriteMark> Speaker(Color ink) {
   return {Figure(SpriteShape::Rect, ink, {-0.44f, 0}, {0.12f, 0.17f}),
-          Outline({{-0.32f, 0.17f}, {0.0f, 0.44f}, {0.0f, -0.44f}, {-0.32f, -0.17f}}, ink), Arc(ink, 0.3f, 0.08f),
+          Polygon({{-0.32f, 0.17f}, {0.0f, 0.44f}, {0.0f, -0.44f}, {-0.32f, -0.17f}}, ink), Arc(ink, 0.3f, 0.08f),
           Arc(ink, 0.52f, 0.08f)};
 }
 
 std::vector<SpriteMark> Bell(Color ink) {
-  return {Outline({{0, 0.5f}, {0.16f, 0.46f}, {0.26f, 0.32f}, {0.3f, 0.05f}, {0.36f, -0.2f}, {0.5f, -0.32f},
+  return {Polygon({{0, 0.5f}, {0.16f, 0.46f}, {0.26f, 0.32f}, {0.3f, 0.05f}, {0.36f, -0.2f}, {0.5f, -0.32f},
                    {-0.5f, -0.32f}, {-0.36f, -0.2f}, {-0.3f, 0.05f}, {-0.26f, 0.32f}, {-0.16f, 0.46f}},
                   ink),
           Figure(SpriteShape::Circle, ink, {0, 0.55f}, {0.07f, 0.07f}),

@@ -9,6 +9,7 @@
 #include <any>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/player_prefs.h"
@@ -50,22 +51,9 @@ class FakeLeaderboard : public ILeaderboardEntry {
   int shows = 0;
 };
 
-// The map is the first screen (level 1 is cleared), with its music playing.
-class SettingPopupTest : public PlaySceneTest {
+// On the map, with its music playing.
+class SettingPopupTest : public MapSceneTest {
  protected:
-  void RegisterMoreTemplates() override { RegisterSounds(); }
-  void BeforeBoot() override {
-    Data::Level& first = *Root().packages[0]->levels[0];
-    first.record().isClear = true;
-    first.SaveContext();
-  }
-  void SetUp() override {
-    PlaySceneTest::SetUp();
-    for (int i = 0; i < 30 && (Scene::IsChangingScene() || !Scene::CurrentScene()); ++i) Frames(1);
-    ASSERT_EQ(Scene::CurrentScene(), Scene::FindScene("LevelScene"));
-    logs = std::make_unique<engine::LogCapture>();
-  }
-
   SettingPopupHandler* H() { return Handler<SettingPopupHandler>(SettingPopupHandler::kName); }
 
   void Open(std::any param) {
@@ -186,8 +174,10 @@ TEST_F(SettingPopupTest, TheMusicSwitchStopsAndStartsTheDirectorsMusic) {
 
 TEST_F(SettingPopupTest, NoticesOffCancelsEveryNotificationAndOnRebuildsTheWholeSchedule) {
   std::vector<std::string> calls;
-  NotificationHooks::Install({.registerAlarm = [&] { calls.push_back("RegisterAlarm"); },
-                              .allUnRegister = [&] { calls.push_back("AllUnRegister"); }});
+  NotificationHooks::Hooks hooks;
+  hooks.registerAlarm = [&] { calls.push_back("RegisterAlarm"); };
+  hooks.allUnRegister = [&] { calls.push_back("AllUnRegister"); };
+  NotificationHooks::Install(std::move(hooks));
   Open(std::string("Setting"));
   Tap(SettingPopupHandler::kName, "setting_notice");
   EXPECT_EQ(calls, std::vector<std::string>{"AllUnRegister"});

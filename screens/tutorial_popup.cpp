@@ -245,28 +245,25 @@ void TutorialPopupHandler::StopFinger() {
 
 // Sweeps over the shooter, left to right and back, so the guide shows the shot turning.
 void TutorialPopupHandler::AnimateGuide() {
-  isGuide = true;
   const Vector3 p = tutorialPosition;
   const float z = p.z + kPointerDepth;
-  ShowFingerAt({p.x - 3, p.y + 3, z});
-  if (GameObject* f = finger.get())
-    engine::Tween::PathLocal(f->transform(), {{p.x, p.y + 4, z}, {p.x + 3, p.y + 3, z}, {p.x, p.y + 4, z}, {p.x - 3, p.y + 3, z}},
-                             kGuideSweepSeconds)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(-1)
-        .SetId(kFingerAnimationId)
-        .SetTarget(f);
+  SweepFinger({p.x - 3, p.y + 3, z}, {{p.x, p.y + 4, z}, {p.x + 3, p.y + 3, z}, {p.x, p.y + 4, z}, {p.x - 3, p.y + 3, z}},
+              kGuideSweepSeconds);
 }
 
 // Runs up and down beside the wall, so the guide shows the bounce.
 void TutorialPopupHandler::AnimateGuide2() {
-  isGuide = true;
   const Vector3 p = tutorialPosition;
   const float z = p.z + kPointerDepth, x = p.x + 1;
-  ShowFingerAt({x, p.y + 2, z});
+  SweepFinger({x, p.y + 2, z}, {{x, p.y, z}, {x, p.y - 2, z}, {x, p.y, z}, {x, p.y + 2, z}}, kGuide2SweepSeconds);
+}
+
+// From `start` through the closed path, over and over at an even speed; the guide follows.
+void TutorialPopupHandler::SweepFinger(Vector3 start, std::vector<Vector3> path, float seconds) {
+  isGuide = true;
+  ShowFingerAt(start);
   if (GameObject* f = finger.get())
-    engine::Tween::PathLocal(f->transform(), {{x, p.y, z}, {x, p.y - 2, z}, {x, p.y, z}, {x, p.y + 2, z}},
-                             kGuide2SweepSeconds)
+    engine::Tween::PathLocal(f->transform(), std::move(path), seconds)
         .SetEase(engine::Ease::Linear)
         .SetLoops(-1)
         .SetId(kFingerAnimationId)

@@ -9,6 +9,7 @@
 
 #include <any>
 #include <optional>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -92,5 +93,6 @@ class TutorialPopupHandler : public engine::Component, public IPopupWnd {
  private:
   void Show(const TutorialInfo::Tutorial& step, engine::GameObject* target);
   void ShowFingerAt(engine::Vector3 start);
+  void SweepFinger(engine::Vector3 start, std::vector<engine::Vector3> path, float seconds);
   void CloseNow();
 };

@@ -10,12 +10,15 @@
 #include "puzzle/bubble_handler.h"
 #include "puzzle/bubble_type.h"
 #include "screens/screens_templates.h"
+#include "screens/sprite_marks.h"
 
 using engine::Color;
 using engine::SpriteDrawing;
 using engine::SpriteMark;
 using engine::SpriteShape;
 using engine::Vector2;
+using SpriteMarks::Figure;
+using SpriteMarks::Polygon;
 
 namespace {
 
@@ -34,26 +37,6 @@ SpriteDrawing Drawing(std::string name, SpriteShape shape, Color fill, Color edg
   d.accent = edge;
   d.size = pixels;
   return d;
-}
-
-SpriteMark Shape(std::vector<Vector2> outline, Color fill, Color edge, float outlinePixels) {
-  SpriteMark m;
-  m.polygon = std::move(outline);
-  m.color = fill;
-  m.outlineColor = edge;
-  m.outline = outlinePixels;
-  m.halfSize = {1, 1};
-  return m;
-}
-
-SpriteMark Figure(SpriteShape shape, Color colour, Vector2 center, Vector2 half, float rotation = 0) {
-  SpriteMark m;
-  m.shape = shape;
-  m.color = colour;
-  m.center = center;
-  m.halfSize = half;
-  m.rotation = rotation;
-  return m;
 }
 
 constexpr float kPicturePixels = 128;
@@ -113,14 +96,14 @@ void RegisterTutorialPopupSprites() {
 
   // Points up (towards +y); 64 x 96 pixels, so its marks count in units of 32 pixels.
   SpriteDrawing arrow = Drawing("tuto_arrow", SpriteShape::Rect, kClear, kClear, {64, 96});
-  arrow.marks.push_back(Shape({{0, 1.45f}, {0.92f, 0.35f}, {0.38f, 0.35f}, {0.38f, -1.42f}, {-0.38f, -1.42f},
+  arrow.marks.push_back(Polygon({{0, 1.45f}, {0.92f, 0.35f}, {0.38f, 0.35f}, {0.38f, -1.42f}, {-0.38f, -1.42f},
                                {-0.38f, 0.35f}, {-0.92f, 0.35f}},
                               kYellow, kInk, 3));
   engine::SpriteCatalogue::Register(arrow);
 
   // A hand pointing up, the fingertip at the top middle.
   SpriteDrawing hand = Drawing("tuto_finger", SpriteShape::Rect, kClear, kClear, {64, 96});
-  hand.marks.push_back(Shape({{-0.26f, 1.28f}, {-0.18f, 1.42f}, {0, 1.47f}, {0.18f, 1.42f}, {0.26f, 1.28f},
+  hand.marks.push_back(Polygon({{-0.26f, 1.28f}, {-0.18f, 1.42f}, {0, 1.47f}, {0.18f, 1.42f}, {0.26f, 1.28f},
                               {0.26f, 0.12f}, {0.46f, 0.16f}, {0.64f, 0.06f}, {0.78f, -0.1f}, {0.84f, -0.32f},
                               {0.84f, -0.78f}, {0.64f, -1.18f}, {0.32f, -1.44f}, {-0.36f, -1.44f}, {-0.66f, -1.14f},
                               {-0.82f, -0.7f}, {-0.9f, -0.24f}, {-0.74f, -0.02f}, {-0.52f, -0.06f}, {-0.26f, 0.1f}},
@@ -130,7 +113,7 @@ void RegisterTutorialPopupSprites() {
   engine::SpriteCatalogue::Register(hand);
 
   SpriteDrawing down = Drawing("tuto_btn_down", SpriteShape::Circle, kBrown, kCream, {44, 44});
-  down.marks.push_back(Shape({{-0.5f, 0.3f}, {0.5f, 0.3f}, {0, -0.42f}}, kCream, kCream, 0));
+  down.marks.push_back(Polygon({{-0.5f, 0.3f}, {0.5f, 0.3f}, {0, -0.42f}}, kCream, kCream, 0));
   engine::SpriteCatalogue::Register(down);
 
   SpriteDrawing click = Drawing("tuto_btn_click", SpriteShape::Circle, kBrown, kCream, {44, 44});

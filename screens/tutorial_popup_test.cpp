@@ -35,22 +35,13 @@ long Degrees(const GameObject& go) {
   return (d % 360 + 360) % 360;
 }
 
-// The map is the first screen: level 1 is cleared, so no tutorial of the play screen comes between.
-class TutorialPopupTest : public PlaySceneTest {
+// On the map, pointed at a target of the screen.
+class TutorialPopupTest : public MapSceneTest {
  protected:
-  void RegisterMoreTemplates() override { RegisterSounds(); }
-  void BeforeBoot() override {
-    Data::Level& first = *Root().packages[0]->levels[0];
-    first.record().isClear = true;
-    first.SaveContext();
-  }
   void SetUp() override {
-    PlaySceneTest::SetUp();
-    for (int i = 0; i < 30 && (Scene::IsChangingScene() || !Scene::CurrentScene()); ++i) Frames(1);
-    ASSERT_EQ(Scene::CurrentScene(), Scene::FindScene("LevelScene"));
+    MapSceneTest::SetUp();
     target = GameObject::Create("target", Scene::CurrentScene());
     target->transform().SetLocalPosition({2, -6, 0});  // (2, -6, 10) from the screen's camera
-    logs = std::make_unique<engine::LogCapture>();  // what the tests do, not the start-up
   }
 
   TutorialPopupHandler* H() { return Handler<TutorialPopupHandler>(TutorialPopupHandler::kName); }
