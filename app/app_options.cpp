@@ -39,7 +39,13 @@ std::string HelpText() {
          "  --window WxH           window size in pixels, 64 to 8192 on each side (default 640x960)\n"
          "  --screenshot FILE.png  save the last frame (frame N with --frames N) as a PNG\n"
          "  --check-data FILE      load a data file, print its package and level counts, and exit\n"
+         "  --touch SCRIPT         touches to play, e.g. '100:down 320,700; 110:move 250,500; 130:up 250,500'\n"
+         "                         (frame from 1; down, move or up; pixels from the picture's top left)\n"
          "  --automation           start the test-automation bridge on 127.0.0.1:14813\n"
+         "  --automation-port N    start it on port N instead (0: any free port); the game prints\n"
+         "                         the bridge's address once it listens\n"
+         "  --authoring            developer mode: a level tapped on the map opens even when locked,\n"
+         "                         and every level before it is cleared (rewrites the player's progress)\n"
          "  --verbose              also print the debug lines of the log\n";
 }
 
@@ -61,6 +67,17 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       o.headless = true;
     } else if (a == "--automation") {
       o.automation = true;
+    } else if (a == "--automation-port") {
+      const std::string* v = need(i, a);
+      int port = 0;
+      if (v && (!ParseInt(*v, port) || port < 0 || port > 65535))
+        r.error = "--automation-port needs a port from 0 to 65535, not '" + *v + "'";
+      if (v && r.error.empty()) {
+        o.automation = true;
+        o.automationPort = port;
+      }
+    } else if (a == "--authoring") {
+      o.authoring = true;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--frames") {
@@ -99,6 +116,13 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--check-data") {
       if (const std::string* v = need(i, a)) o.checkData = *v;
+    } else if (a == "--touch") {
+      if (const std::string* v = need(i, a)) {
+        std::vector<ScriptedTouch> more = TouchScript::Parse(*v, r.error);
+        o.touches.insert(o.touches.end(), more.begin(), more.end());
+        std::stable_sort(o.touches.begin(), o.touches.end(),
+                         [](const ScriptedTouch& x, const ScriptedTouch& y) { return x.frame < y.frame; });
+      }
     } else {
       r.error = "unknown option '" + a + "' (see --help)";
     }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/touch_script.h"
+
 namespace app {
 
 constexpr int kMinWindowSide = 64;
@@ -21,6 +23,10 @@ struct AppOptions {
   std::optional<std::string> checkData;
   bool verbose = false;     // echo the log's debug lines too
   bool automation = false;  // start the test-automation bridge
+  // Its loopback port instead of the usual one (0: a free one the system picks); implies automation.
+  std::optional<int> automationPort;
+  std::vector<ScriptedTouch> touches;  // played into the run, frame by frame
+  bool authoring = false;   // run as inside the authoring environment (developer shortcuts on)
 };
 
 struct ParseResult {

@@ -6,6 +6,7 @@
 
 #include "engine/engine.h"
 #include "engine/log.h"
+#include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/screenshot.h"
 
@@ -17,6 +18,7 @@ void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const
     // Fixed-delta frames as fast as they run: automation, CI and screenshots.
     for (int i = 0; i < *options.frames && !e.quitRequested() && !stop; ++i) {
       if (window) window->PumpEvents();
+      TouchScript::Push(options.touches, i + 1, engine::Screen::height());
       e.Step(options.frameDelta);
     }
     return;
@@ -28,6 +30,7 @@ void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const
   e.SetRealtimeClock([] { return std::chrono::duration<double>(clock::now().time_since_epoch()).count(); });
   const auto frame = std::chrono::microseconds(16667);
   auto last = clock::now();
+  int frameNumber = 0;
   while (!e.quitRequested() && !stop) {
     auto start = clock::now();
     if (window) {
@@ -40,6 +43,7 @@ void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const
     }
     float dt = std::chrono::duration<float>(start - last).count();
     last = start;
+    TouchScript::Push(options.touches, ++frameNumber, engine::Screen::height());
     e.Step(dt > 0.1f ? 0.1f : dt);
     std::this_thread::sleep_until(start + frame);
   }

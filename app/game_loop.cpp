@@ -42,6 +42,7 @@
 #include "services/ads_start.h"
 #include "services/analytics_start.h"
 #include "testbridge/appium_server_template.h"
+#include "testbridge/server.h"
 #include "testbridge/testbridge_types.h"
 
 namespace app {
@@ -87,6 +88,21 @@ void ConfigureLeaderboard() {
   if (!error.empty()) engine::Log::Warning("Leaderboard settings " + path + ": " + error + "; the leaderboard is offline");
   if (!settings.host.empty()) engine::Log::Info("Leaderboard service: " + settings.host);
   sdk::LeaderboardClient::Configure(std::move(settings));
+}
+
+// The bridge on that port; its address goes to the standard output, where a driver that let the
+// system pick the port reads it. False, with the reason on stderr, when it cannot listen.
+bool StartBridge(int port) {
+  engine::GameObject* bridge = Tapwire::CreateAppiumServer(port);
+  const Tapwire::Server* server = bridge ? bridge->GetComponent<Tapwire::Server>() : nullptr;
+  if (!server || server->state() != Tapwire::EServerState::STARTED) {
+    std::fprintf(stderr, "gleamwhirl: the test-automation bridge cannot listen on %s:%d (see the log above)\n",
+                 std::string(Tapwire::Server::kHost).c_str(), port);
+    return false;
+  }
+  std::printf("gleamwhirl: test-automation bridge at %s\n", server->listenerURI().c_str());
+  std::fflush(stdout);
+  return true;
 }
 
 }  // namespace
@@ -142,6 +158,9 @@ int RunGame(const AppOptions& options) {
     }
   }
   Application::SetHeadless(headless);
+  Application::SetEditor(options.authoring);
+  if (options.authoring)
+    Log::Warning("Authoring mode: a level tapped on the map opens even when locked, and every level before it is cleared");
   DataFolders::ForThisGame(Application::persistentDataPath()).Use();
   // Cameras render into textures through a software renderer, with a window or without.
   sdl::OffscreenRasteriser::Install();
@@ -177,9 +196,10 @@ int RunGame(const AppOptions& options) {
   SceneManager::LoadScene(kLoadingSceneName);
   InstallGameInput();
   // The test-automation bridge exists only when asked for, and listens on the loopback interface.
-  if (options.automation) Tapwire::CreateAppiumServer();
+  bool bridgeListens = true;
+  if (options.automation) bridgeListens = StartBridge(options.automationPort.value_or(Tapwire::Server::kDefaultPort));
 
-  RunFrames(options, window.get(), stopSignal);
+  if (bridgeListens) RunFrames(options, window.get(), stopSignal);
   bool shot = SaveScreenshotIfAsked(options);
   e.Shutdown();
   sdk::LeaderboardClient::Reset();  // calls still on their way are stopped
@@ -187,7 +207,7 @@ int RunGame(const AppOptions& options) {
   sdk::DependencyCheck::Current().Join();
   InstallWindowAlerts(nullptr);  // the window goes next
   window.reset();
-  return shot && saved ? 0 : 1;
+  return shot && saved && bridgeListens ? 0 : 1;
 }
 
 }  // namespace app

@@ -18,6 +18,7 @@ struct AppState {
   bool dataPathChosen = false;
   std::string version = "1.0.0";
   bool headless = true;
+  bool editor = false;
 };
 AppState& App() {
   static AppState a;
@@ -25,6 +26,8 @@ AppState& App() {
 }
 
 bool Absolute(const char* path) { return path && path[0] == '/'; }
+
+const bool resetHooked = (Engine::AddResetHook([] { App().editor = false; }), true);
 
 }  // namespace
 
@@ -91,6 +94,11 @@ std::string Application::version() { return App().version; }
 void Application::SetVersion(std::string version) { App().version = std::move(version); }
 bool Application::isHeadless() { return App().headless; }
 void Application::SetHeadless(bool headless) { App().headless = headless; }
+bool Application::isEditor() {
+  (void)resetHooked;
+  return App().editor;
+}
+void Application::SetEditor(bool editor) { App().editor = editor; }
 void Application::Quit() { Engine::Get().RequestQuit(); }
 
 }  // namespace engine

@@ -27,6 +27,11 @@ class Application {
   static void SetVersion(std::string version);
   static bool isHeadless();
   static void SetHeadless(bool headless);
+  // Whether the game runs inside the authoring environment rather than as the player's game: off
+  // unless a developer turns it on (it lets developer shortcuts rewrite progress). Engine::Reset()
+  // turns it off.
+  static bool isEditor();
+  static void SetEditor(bool editor);
   // Asks the game loop to end after the current frame; the quit sequence then runs.
   static void Quit();
 };

@@ -32,6 +32,23 @@ TEST_F(EngineSceneTest, ASceneWakesOnceItIsWhollyBuilt) {
   EXPECT_EQ(log, (std::vector<std::string>{"GameRoot:Awake", "GameRoot:OnEnable", "Child:Awake", "Child:OnEnable"}));
 }
 
+// A root made while the scene is built and then moved under another object (a widget made for a
+// screen's template) wakes with the scene like every other object.
+TEST_F(EngineSceneTest, ARootMovedUnderAnotherObjectWhileTheSceneIsBuiltWakesWithTheScene) {
+  SceneManager::Register("Moved", [this] {
+    GameObject* screen = GameObject::Create("Screen");
+    GameObject* widget = GameObject::Create("Widget");
+    widget->AddComponent<Recorder>(&log);
+    widget->SetParent(screen, false);
+    EXPECT_TRUE(log.empty()) << "nothing wakes before the scene is whole";
+  });
+  SceneManager::LoadScene("Moved");
+  GameObject* widget = GameObject::Find("Widget");
+  ASSERT_NE(widget, nullptr);
+  EXPECT_TRUE(widget->activeInHierarchy());
+  EXPECT_EQ(log, (std::vector<std::string>{"Widget:Awake", "Widget:OnEnable"}));
+}
+
 TEST_F(EngineSceneTest, UnloadKeepsOnlyKeepAliveObjects) {
   SceneManager::LoadScene("Loading");
   GameObject* runner = GameObject::Create("TaskRunner");

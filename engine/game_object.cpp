@@ -306,7 +306,14 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   auto& oldList = parent_ ? parent_->children_ : scene_->roots_;
   std::erase(oldList, this);
   Engine& e = Engine::Get();
-  if (!parent_) std::erase_if(e.dormantRoots_, [this](const Ref<GameObject>& r) { return r.get() == this; });
+  if (!parent_ && dormant_ && parent) {
+    // A root made while a scene is built sleeps until the scene wakes its roots; moved under a parent
+    // it is no longer one of them, so it wakes with that parent instead of sleeping for good.
+    std::erase_if(e.dormantRoots_, [this](const Ref<GameObject>& r) { return r.get() == this; });
+    dormant_ = false;
+  } else if (!parent_) {
+    std::erase_if(e.dormantRoots_, [this](const Ref<GameObject>& r) { return r.get() == this; });
+  }
   parent_ = parent;
   if (parent) {
     parent->children_.push_back(this);

@@ -534,9 +534,15 @@ void BubbleGrid::SetIceShine(int32_t colNumber) {
 }
 
 bool BubbleGrid::IsCollidingBubble(engine::Vector3 startPos, engine::Vector3 endPos) const {
+  return IsCollidingBubble(startPos, endPos, GetWorldFrame());
+}
+
+BubbleGrid::WorldFrame BubbleGrid::GetWorldFrame() const { return {transform().worldToLocalMatrix(), transform().position()}; }
+
+bool BubbleGrid::IsCollidingBubble(engine::Vector3 startPos, engine::Vector3 endPos, const WorldFrame& frame) const {
   const engine::Vector3 middle = (startPos + endPos) * 0.5f;
-  const Point cell = Coordinate::WorldToPuzzle(transform().InverseTransformPoint(middle));
-  const engine::Vector3 origin = transform().position();
+  const Point cell = Coordinate::WorldToPuzzle(frame.worldToLocal.MultiplyPoint3x4(middle));
+  const engine::Vector3 origin = frame.origin;
   const float reach = Coordinate::sizeX * collisionRate;
   auto touches = [&](Point p) {
     const BubbleHandler* b = Get(p);

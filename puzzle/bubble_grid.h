@@ -9,6 +9,7 @@
 
 #include "data/bubble.h"
 #include "engine/component.h"
+#include "engine/math/matrix4x4.h"
 #include "engine/math/vector3.h"
 #include "platform/point.h"
 #include "puzzle/bubble_neighbors.h"
@@ -53,6 +54,8 @@ class BubbleGrid : public engine::Component {
   // then nothing is stored and the view is left as it was, still the caller's, who must give it back
   // to the pool (or keep it) since the board does not hold it.
   bool Set(Point point, BubbleHandler* bubble);
+  // The empty cell next to `point` (else in the ring around those) nearest to a board-frame position.
+  bool FindFreeCellNear(Point point, engine::Vector3 localPosition, Point& found);
   // Empties the cell; the view is untouched (its owner returns it to the pool).
   void Destroy(Point point);
   int32_t GetLastCols() const { return lastCols_; }
@@ -123,6 +126,13 @@ class BubbleGrid : public engine::Component {
   void SetIceShine(int32_t colNumber);
   // Whether one step of a shot path, in world positions, touches a standing bubble.
   bool IsCollidingBubble(engine::Vector3 startPos, engine::Vector3 endPos) const;
+  // The board object's place in the world, taken once for the many steps of one path.
+  struct WorldFrame {
+    engine::Matrix4x4 worldToLocal;
+    engine::Vector3 origin;
+  };
+  WorldFrame GetWorldFrame() const;
+  bool IsCollidingBubble(engine::Vector3 startPos, engine::Vector3 endPos, const WorldFrame& frame) const;
 
  private:
   template <class F>
@@ -137,7 +147,6 @@ class BubbleGrid : public engine::Component {
     return grid_[static_cast<size_t>(y) * kRows + static_cast<size_t>(x)];
   }
   void Store(int32_t x, int32_t y, BubbleHandler* bubble);
-  bool FindFreeCellNear(Point point, engine::Vector3 localPosition, Point& found);
   void AddColors(int32_t fromRow, int32_t toRow, std::vector<int32_t>& out) const;
 
   // Views belong to the pool and live as long as the board's scene; the table only points at them.

@@ -430,6 +430,8 @@ void AddBoosters() {
 
 }  // namespace
 
+Color BubbleFill(int colour) { return colour >= 0 && colour < 6 ? kColours[colour] : kWhite; }
+
 void RegisterBubbleSprites() {
   AddColourBubbles();
   AddWrappers();

@@ -86,6 +86,7 @@ void PuzzleCtrl::LoadLevel(Data::Level* _level, bool isAddBeam, bool _isChalleng
 
 void PuzzleCtrl::InitInfo(bool isAddBeam) {
   // What a level still running on this screen left behind.
+  ReleaseTurn();
   if (boardRoutine_) StopRoutine(boardRoutine_);
   boardRoutine_ = {};
   KillQueueTweens();

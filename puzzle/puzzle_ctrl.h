@@ -8,8 +8,10 @@
 //   puzzle_ctrl_shooter.cpp  the shooter queue, swaps, items and boosters
 //   puzzle_ctrl_aim.cpp      touch, aim direction, guide dots and landing markers
 //   puzzle_ctrl_shot.cpp     the shot leaving the launcher and its flight
-//   puzzle_ctrl_match.cpp    what a landed shot takes
-//   puzzle_ctrl_special.cpp  the special bubbles' turn steps (clouds, spikes)
+//   puzzle_ctrl_match.cpp    what a landed shot takes: the landing pass and the pop queue
+//   puzzle_ctrl_match_area.cpp  the colour floods and the areas of the special bubbles
+//   puzzle_ctrl_pop.cpp      the pops' completion callbacks and the routines running on board views
+//   puzzle_ctrl_special.cpp  what the special kinds do when touched, popped or a turn passes
 //   puzzle_ctrl_score.cpp    scores, combos, drops and booster gauges
 //   puzzle_ctrl_phases.cpp   the phase routine, the end-of-level tests, the clear bonus and the failure
 
@@ -18,6 +20,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,8 +30,11 @@
 #include "engine/game_object.h"
 #include "engine/input/multicast_event.h"
 #include "engine/math/color.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
+#include "engine/physics/raycast_hit.h"
 #include "engine/ref.h"
+#include "engine/render/animator.h"
 #include "engine/render/camera.h"
 #include "engine/render/text_mesh.h"
 #include "engine/routine.h"
@@ -36,6 +42,7 @@
 #include "engine/tween/tween.h"
 #include "platform/point.h"
 #include "puzzle/bubble_kind.h"
+#include "puzzle/bubble_state.h"
 #include "puzzle/bubble_type.h"
 #include "puzzle/parking_state_info.h"
 #include "puzzle/puzzle_states.h"
@@ -43,6 +50,9 @@
 
 namespace Data {
 class Level;
+}
+namespace engine {
+class Animator;
 }
 class BubbleGrid;
 class BubbleHandler;
@@ -251,9 +261,20 @@ class PuzzleCtrl : public engine::Component {
   int32_t DealColor(const std::vector<int32_t>& colors);
 
   // ----- aim (puzzle_ctrl_aim.cpp) -----
+  static constexpr float kMinAimDegrees = 10;    // the aim stays within 10 to 170 degrees of +X
+  static constexpr float kMaxAimDegrees = 170;
+  static constexpr float kDotSpacing = 2.0f / 3;  // world units between guide dots
+  static constexpr int32_t kMaxReflections = 20;  // a path ends at its 21st wall
+  static constexpr std::string_view kGuideAreaName = "GuideArea";
+
   void MouseTouch();
   void SetShooterDirection(engine::Vector3 touchPos, engine::Vector3 startPos);
+  // Places the guide dots; when the direction changed, or no guide is showing yet (so a second press
+  // in the very direction of the last shot still shows its guide and can shoot), also the path, the
+  // markers and the dots' look.
   void DirectionMove(BubbleHandler* _shooter);
+  // The flight and its landing cell. The landing cell is always free (empty, or a GhostDisable the
+  // shot displaces): when no cell of the path is, the free cell nearest to where the path stopped.
   void SetDestPosition(BubbleHandler* _shooter);
   void DirectionActive(bool isActive, BubbleHandler* _shooter);
   void GuideAreaActive(bool isActive);
@@ -262,17 +283,63 @@ class PuzzleCtrl : public engine::Component {
   void SetAimDisable();
   bool IsGuideShowing() const;
   void BounceBubbles();
+  // The bounce of one object, keyed by its identity: a bounce still running on it ends first.
+  // `count` is not used.
+  void Bounce(engine::GameObject* go, engine::Vector3 offset, int32_t count, float offsetFloat, float distance);
   void TutorialGuide(engine::Vector3 pos);
   BubbleHandler* GetGridPointSceneObject(Point point) const;
+  // For each point the bubble there; (-1, -1) names the launcher's front bubble. Empty cells give nothing.
+  std::vector<engine::GameObject*> GetGridPointsSceneObject(std::span<const Point> points) const;
   bool IsCollidingBubble(engine::Vector3 startPos, engine::Vector3 endPos) const;
+  // The distance of c from the straight line through a and b in the board's plane; from a itself when a
+  // and b coincide.
+  static float CalcDistance(engine::Vector3 a, engine::Vector3 b, engine::Vector3 c);
+  static float Vector2ToDegree(engine::Vector2 v);
 
   // ----- the shot (puzzle_ctrl_shot.cpp) -----
+  static constexpr float kBeamNearer = 5;  // the beam plays this far in front of its bubble
   void Shoot();
   engine::Routine CoShoot(float time);
+  // Gives the animator's object back to the pool once its current state has played.
+  engine::Routine CoWaitAnimation(engine::Ref<engine::Animator> animator);
+  static bool AnimatorIsPlaying(const engine::Animator* animator);
 
-  // ----- matching (puzzle_ctrl_match.cpp) -----
+  // ----- matching (puzzle_ctrl_match.cpp, puzzle_ctrl_match_area.cpp) -----
+  // An area as rings: ring k holds what a flood found at step k (0.1 x k s later); a bubble may repeat.
+  using MatchRings = std::vector<std::vector<BubbleHandler*>>;
+  // Whether the target matches colour `matchColor` (a two-colour Normal bubble by either colour).
+  static bool IsMatchTarget(const BubbleHandler* targetBubble, int32_t matchColor);
+  // Whether the shot makes a colour group of three or more with its own colour.
+  bool IsMatchable(BubbleHandler* bubble) const;
+  // The colour flood from one bubble; with the ice flag the ice beside the group takes its colour.
+  MatchRings GetStepMatchBubble(BubbleHandler* bubble, int32_t matchColor, bool isContainIceBubble);
+  // Every colour group a rainbow takes through one neighbour. Without isMatch (a preview) nothing of the
+  // bubbles is written.
+  MatchRings GetColorTypeStepMatchBubbles(bool isMatch, BubbleHandler* targetBubble, float offsetTime);
+  // The cells of the beam line from the launcher along the aim, in board order.
+  std::vector<Point> GetBeamArea() const;
+  void GetBeamArea(std::vector<Point>& out) const;
+  // What a bubble of its kind takes: a special's area, a rainbow's groups, else its colour flood.
+  MatchRings GetMatchArea(BubbleHandler* bubble, int32_t matchColor, float offsetTime, bool isContainIceBubble,
+                          const std::vector<BubbleHandler*>& nextMatchBubbles);
+  // The cells a special shot of `kind` landing at `point` would take, for its landing markers: a
+  // Lightning's row, a Fire's two rings, a Rainbow's colour groups through its neighbours (a Wood or an
+  // Ice beside it marks its own cell), a Beam's line; none for any other kind. Only reads the board: the
+  // pass fields of the bubbles stay as they are. A cell may be listed twice. `out` is cleared first.
+  void GetGuideAreaCells(int32_t kind, Point point, std::vector<Point>& out) const;
   // The landing pass, run once by the Match phase.
   void Match();
+  // The bubbles of a queue in ascending effectTime, equal times in their order; the given list is emptied.
+  static std::vector<BubbleHandler*> SortingByEffectTime(std::vector<BubbleHandler*>& _nextMatchBubbles);
+  // The pop queue: pops every queued bubble in delay order, each special adding its own area. Does all
+  // its work in its first step, then waits a frame.
+  engine::Routine CoMatch(std::vector<BubbleHandler*> nextMatchBubbles, int32_t soundIndex, float offsetTime,
+                          std::vector<BubbleHandler*> matchBubbles);
+  // The whole colour group of a bubble, destroyable or not, without ice or delays.
+  std::vector<BubbleHandler*> GetMatchBubble(BubbleHandler* bubble, int32_t matchColor) const;
+  static void SetState(const MatchRings& rings, BubbleState state);
+  // The shot when it is a Fire, Lightning, Magic or Beam, then such bubbles beside its landing cell.
+  std::vector<BubbleHandler*> GetSpecialBubbles() const;
   // The bubbles that will drop after this pass; releases the launcher (or asks the screen's tutorial).
   std::vector<BubbleHandler*> GetUnlinkBubbles();
   void SetRemainGhost();
@@ -283,12 +350,47 @@ class PuzzleCtrl : public engine::Component {
   static constexpr bool IsItemBubble(int32_t t) { return BubbleKind::IsItemBubble(t); }
   static constexpr bool IsChargingBubble(int32_t t) { return BubbleKind::IsChargingBubble(t); }
   static constexpr bool IsSpikeBubble(int32_t t) { return BubbleKind::IsSpikeBubble(t); }
+  static constexpr bool IsLightningBubble(int32_t t) { return BubbleKind::IsLightningBubble(t); }
+  static constexpr bool IsFireBubble(int32_t t) { return BubbleKind::IsFireBubble(t); }
+  static constexpr bool IsRainbowBubble(int32_t t) { return BubbleKind::IsRainbowBubble(t); }
+  static constexpr bool IsWoodBubble(int32_t t) { return BubbleKind::IsWoodBubble(t); }
+  static constexpr bool IsBeamBubble(int32_t t) { return BubbleKind::IsBeamBubble(t); }
 
-  // ----- special bubbles' turn steps (puzzle_ctrl_special.cpp) -----
+  // ----- pops (puzzle_ctrl_pop.cpp) -----
+  // The completion callbacks of the pop animations: each takes the view out of the in-flight set,
+  // credits its points, then gives the view back to the pool or leaves it on the board.
+  void OnSpecialPop(BubbleHandler* view, int32_t score);
+  void OnPlainPop(BubbleHandler* view, int32_t score);
+  void OnTwoColorPop(BubbleHandler* view, int32_t score);
+  void OnWoodBreak(BubbleHandler* view, int32_t score);
+  void OnCloudPop(BubbleHandler* view, int32_t score);
+  void OnCloudPhasePop(BubbleHandler* view, int32_t score);
+  void OnChainBreak(BubbleHandler* view, int32_t score);
+  // Starts an animation of a bubble view on this controller and keeps track of it until the view goes
+  // back to the pool: `offBoard` for a view the board no longer holds, which a new level gives back.
+  void StartViewRoutine(BubbleHandler* view, engine::Routine routine, bool offBoard);
+  // Gives a view that left the board back to the pool; the routines still running on it stop.
+  void ReturnToPool(BubbleHandler* view);
+  // What a level left running on its views: every routine stops, every view off the board goes back.
+  void ReleaseTurn();
+  // Views that left the board and are still animating, tracked for the next level.
+  size_t OffBoardViewCount() const;
+
+  // ----- special bubbles (puzzle_ctrl_special.cpp) -----
+  // A spike swallows the shot; the shot breaks on wood.
+  engine::Routine CoSpikeBubble(BubbleHandler* spikeBubble);
+  engine::Routine CoWoodBubble();
+  void SetIceBubble(BubbleHandler* iceBubble);
+  // The per-turn changes; each reports 0.3 s when a bubble of its kind changed, else 0.
+  void ChangeMorphBubble(std::function<void(float)> returnTime);
+  void ChangeGhostBubble(std::function<void(float)> returnTime);
+  void ChangeSpikeBubble(std::function<void(float)> returnTime);
+  // Marks the clouds no standing bubble touches any more.
   void SetRemainCloudState();
   // Pops the clouds left alone; reports the seconds to wait (0.5 when clouds popped, else 0).
   void CloudBubble(std::function<void(float)> returnTime);
-  void ChangeSpikeBubble(std::function<void(float)> returnTime);
+  // Marks the clouds beside the shot.
+  void SetCloudState();
 
   // ----- scores, combos, drops, gauges (puzzle_ctrl_score.cpp) -----
   void InitComboScore();
@@ -344,6 +446,66 @@ class PuzzleCtrl : public engine::Component {
   void StartQueueRoutine(engine::Routine routine);
 
   void Register();
+
+  // ----- aim helpers (puzzle_ctrl_aim.cpp) -----
+  // Where the step c-n meets a side wall (the wall from Y `bottom` to `top`), not counting c itself.
+  bool WallHit(engine::Vector3 c, engine::Vector3 n, float bottom, float top, engine::Vector3& hit) const;
+  // The cells a special shot landing at `point` would reach, into guideCells_.
+  void CollectGuideCells(Point point, const BubbleHandler* _shooter);
+
+  std::vector<engine::RaycastHit> touchHits_;  // reused by MouseTouch
+  std::vector<Point> pathCells_;               // the cell of each point of movePaths
+  std::vector<Point> guideCells_;              // the cells under the landing markers
+
+  // ----- matching helpers (puzzle_ctrl_match*.cpp, puzzle_ctrl_special.cpp) -----
+  struct FloodHit {
+    BubbleHandler* bubble;
+    int32_t ring;
+    bool ice;  // an ice bubble beside the group: taken, not passed through
+  };
+  // The colour flood from `bubble` in discovery order, writing nothing; into `out`, cleared first.
+  void StepFlood(BubbleHandler* bubble, int32_t matchColor, bool withIce, std::vector<FloodHit>& out) const;
+  // The colour groups a rainbow takes through `target`, in ring order (ring k of the groups at 0.1 x k
+  // + offsetTime); with isMatch the pass fields of the bubbles are written as the rule goes, without it
+  // nothing is. Into `out`, cleared first.
+  void ColorGroups(bool isMatch, BubbleHandler* target, float offsetTime, std::vector<FloodHit>& out) const;
+  // The destroyable bubbles of `cells` into ring 0 after `bubble`, in the match state.
+  void TakeCells(MatchRings& rings, BubbleHandler* bubble, const std::vector<Point>& cells, BubbleState matchState,
+                 float offsetTime, const std::vector<BubbleHandler*>* keepTimesOf);
+  // Credits a bubble taken into the pass: in the in-flight set once, its pop score and its position.
+  void TakeIntoPass(BubbleHandler* bubble);
+  // One bubble of the pop queue that is not special: its kind's reaction, else the plain pop.
+  void PopBubble(BubbleHandler* bubble, int32_t soundIndex, std::vector<BubbleHandler*>& pass);
+  void PlainPop(BubbleHandler* bubble, int32_t soundIndex);
+  // Reports a popped bubble to the weekend quest; raises onQuestPoint and answers true when it counts.
+  bool ReportQuest(BubbleHandler* bubble, int32_t kind, int32_t color);
+  // The colours a recolour draws from: the standing colours near the bottom, else the level's.
+  std::vector<int32_t> RecolorOffer() const;
+  // Whether the board holds this very view in its cell.
+  bool OnBoard(const BubbleHandler* view) const;
+  // Removes a view from the in-flight set when it is there.
+  void LeaveInFlight(const BubbleHandler* view);
+  // Adds points to the score and shows it.
+  void CreditScore(int32_t points);
+  // What every pop's callback does: the view out of the in-flight set, its points credited; and for the
+  // pops whose view goes, back to the pool (asserted with `missing` when there is no view).
+  void CreditPop(BubbleHandler* view, int32_t score);
+  void ReturnPop(BubbleHandler* view, int32_t score, std::string_view missing);
+
+  struct ViewRoutine {
+    engine::Ref<BubbleHandler> view;
+    engine::RoutineHandle routine;
+    bool offBoard;
+  };
+  std::vector<ViewRoutine> viewRoutines_;
+  // Scratch of the floods and areas, reused so aiming allocates nothing.
+  mutable std::vector<FloodHit> floodHits_;
+  mutable std::vector<FloodHit> floodHits2_;
+  mutable std::vector<BubbleHandler*> floodFrontier_;
+  mutable std::vector<BubbleHandler*> floodNext_;
+  mutable std::vector<BubbleHandler*> groupBubbles_;
+  mutable std::vector<Point> areaCells_;
+  mutable std::vector<BubbleHandler*> boardBubbles_;
 
   GAMESTATE state_ = GAMESTATE::PENDING;
   engine::RoutineHandle boardRoutine_;

@@ -55,6 +55,8 @@ std::shared_ptr<Data::Bubble> PuzzleCtrl::NewShooterData(int32_t color, BubbleTy
 BubbleHandler* PuzzleCtrl::TakeShooterView(const std::shared_ptr<Data::Bubble>& data) {
   auto* view = HFPool::GetItem<BubbleHandler>(BubbleHandler::kTemplateName, shooterBoard.get());
   if (!view) return nullptr;
+  // The pool hands out again the view of a shot that has popped: it is not that shot any more.
+  if (view == moveShooter.get()) moveShooter.Reset();
   view->gameObject()->SetName(std::string(kShooterName));
   view->transform().SetLocalScale(Coordinate::sizeX);
   view->SetData(data);

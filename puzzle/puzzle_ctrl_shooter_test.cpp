@@ -78,7 +78,7 @@ TEST_F(ShooterTest, NoColourIsDealtThreeTimesInARowWhileAnotherIsOffered) {
     Start(MakeLevel(r.board, 10, {1, 2}));
     ASSERT_EQ(Queue(), "G G - -");
     ASSERT_EQ(pc->colorList, (std::vector<int32_t>{1, 1}));
-    ShootAt({0, 1});
+    ShootAt({5, 1});  // beside no bubble: nothing pops, the board keeps its colours
     EXPECT_EQ(Queue(), r.queueAfterShot);
     TearDown();
     SetUp();

@@ -297,7 +297,8 @@ TEST_F(PuzzleCtrlTest, ALevelStartedWithABeamHasItChargedInFrontAndFiresItFree) 
   EXPECT_FALSE(pc->hasBeamBubble);
   EXPECT_EQ(Only(Take(), {"on"}), (Journal{"onUseItem(Beam,false)", "onFireReset(false)", "onRemainCount(4)",
                                            "onMoveLeft(4)"}));
-  EXPECT_EQ(pc->grid->GetRemainCount(), 11) << "a beam never joins the board";
+  EXPECT_EQ(pc->grid->GetRemainCount(), 10) << "a beam never joins the board; it takes the bubble in its line";
+  EXPECT_EQ(pc->grid->Get(5, 0), nullptr);
   EXPECT_EQ(Queue(), "R R - -") << "the queue it stood in front of comes back";
 }
 

@@ -115,7 +115,10 @@ class PuzzleCtrlTest : public engine::testing::EngineTest {
       auto settings = std::make_shared<Hollyfen::HFSound>();
       for (const char* name : {"bubble_switch", "bubble_shoot", "bubble_bounce", "bubble_join", "bubble_beam",
                                "play_star1", "play_star2", "play_star3", "play_progress", "54_common fill",
-                               "16_charging Booster max"})
+                               "16_charging Booster max",
+                               // pops, breaks and falls
+                               "bubble_pop1", "bubble_magic", "bubble_fire", "bubble_lightning", "bubble_ice",
+                               "bubble_fall", "27_item rainbow paint"})
         settings->audioClips.push_back(engine::AudioClip::Register(name, 0.1f));
       return settings;
     });

@@ -4,6 +4,7 @@
 
 void RegisterPuzzleTemplates() {
   RegisterBubbleSprites();
+  RegisterGuideSprites();
   RegisterBubbleTemplate();
   RegisterBubbleSmokeTemplate();
   RegisterCloudDeathTemplate();

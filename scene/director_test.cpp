@@ -128,7 +128,7 @@ class DirectorTest : public Hollyfen::testing::PlatformTest {
   }
 
   // One start of the game: the content, the data, the main scene, and frames until the first screen is in.
-  void Boot(bool withData = true) {
+  void Boot(bool withData = true, int frames = 12) {
     logs_ = std::make_unique<engine::LogCapture>();
     EnteredScreens().clear();
     sdk::DependencyCheck::SetCurrent(std::make_unique<sdk::DependencyCheck>("unavailable"));
@@ -153,7 +153,7 @@ class DirectorTest : public Hollyfen::testing::PlatformTest {
       engine::Resources::SetRoots({});  // not even the built-in data file
     }
     ASSERT_NE(engine::SceneManager::LoadScene(PlayEngineScene::kName), nullptr);
-    for (int i = 0; i < 12; ++i) engine::Engine::Get().Step(kStep);
+    for (int i = 0; i < frames; ++i) engine::Engine::Get().Step(kStep);
   }
 
   static Data::Root& Root() { return *Data::DataContainer<Data::Root>::Data(); }
@@ -205,6 +205,26 @@ TEST_F(DirectorTest, AFreshInstallationStartsStraightInTheFirstLevel) {
   EXPECT_TRUE(logs_->Contains(LogType::Log, " v2:OUT"));
   EXPECT_EQ(Director::clearCount, 0);
   EXPECT_FALSE(Director::isOpenSpin);
+}
+
+// Members are built out of sight and show (and wake) only once the screen manager enters them: no frame
+// draws two screens, or a popup nobody opened.
+TEST_F(DirectorTest, NoMemberShowsBeforeTheScreenManagerEntersIt) {
+  RegisterTestScreen("Extra");
+  PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "Extra");
+  PlayEngineScene::AddMember(PlayEngineScene::Role::Overlay, "Extra");
+  auto activeMembers = [] {
+    std::vector<std::string> active;
+    for (std::string_view root : {PlayEngineScene::kScreenRootName, PlayEngineScene::kPopupRootName,
+                                  PlayEngineScene::kOverlayRootName})
+      for (engine::GameObject* member : engine::GameObject::Find(root)->children())
+        if (member->activeSelf()) active.push_back(std::string(root) + "/" + member->name());
+    return active;
+  };
+  Boot(true, 0);
+  EXPECT_THAT(activeMembers(), ElementsAre());
+  for (int i = 0; i < 12; ++i) engine::Engine::Get().Step(kStep);
+  EXPECT_THAT(activeMembers(), ElementsAre("Scenes/PlayScene"));
 }
 
 // The director's object carries the count-up the screens' numbers run on.

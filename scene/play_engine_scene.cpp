@@ -27,8 +27,14 @@ size_t Index(PlayEngineScene::Role role) { return static_cast<size_t>(role); }
 
 void BuildMembers(engine::GameObject* root, PlayEngineScene::Role role) {
   for (const std::string& member : PlayEngineScene::Members(role)) {
-    if (!engine::GameObject::Instantiate(member, root))
+    engine::GameObject* made = engine::GameObject::Instantiate(member, root);
+    if (!made) {
       Hollyfen::Debugger::LogError("PlayEngineScene : the member template \"" + member + "\" is missing");
+      continue;
+    }
+    // Out of sight until the screen manager enters it (it wakes then): no frame before the first screen
+    // change draws every screen, popup and overlay at once.
+    if (role != PlayEngineScene::Role::Standalone) made->SetActive(false);
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The main engine scene "Play": the director's object (the director and its count-up), then the
 // three roots of the screen manager, each holding the members made from the templates the layers
-// above add at start-up (screens, popups, overlays, in the order added). The loading scene loads it.
+// above add at start-up (screens, popups, overlays, in the order added), made inactive: each shows once
+// the screen manager enters it. The loading scene loads it.
 
 #include <string>
 #include <string_view>

@@ -121,6 +121,9 @@ class Scene {
   // answers false.
   static bool ChangeEngineScene(const std::string& engineSceneName, const std::string& sceneName, std::any param,
                                 const std::string& loadingSceneName);
+  // Why ChangeEngineScene would refuse those names now; "" when it would go ahead.
+  static std::string CheckEngineSceneChange(const std::string& engineSceneName, const std::string& sceneName,
+                                            const std::string& loadingSceneName);
   // The screens an engine scene holds, for that check. Init records the screens it finds under the
   // engine scene they belong to; a scene not entered yet is declared by whoever registers it.
   static void DeclareScreens(const std::string& engineSceneName, std::vector<std::string> screenNames);

@@ -37,28 +37,28 @@ engine::Routine CoChangeEngineScene(std::string engineSceneName, std::string sce
 
 }  // namespace
 
+std::string Scene::CheckEngineSceneChange(const std::string& engineSceneName, const std::string& sceneName,
+                                          const std::string& loadingSceneName) {
+  for (const std::string* name : {&engineSceneName, &loadingSceneName}) {
+    if (name == &loadingSceneName && *name == kNoLoadingScene) continue;
+    if (!engine::SceneManager::Exists(*name)) return "Scene.ChangeEngineScene : '" + *name + "' is no engine scene.";
+  }
+  // Nothing can be entered after the load otherwise: the game would be gone with no screen current.
+  if (!KnowsScreensOf(engineSceneName))
+    return "Scene.ChangeEngineScene : the screens of '" + engineSceneName + "' are not known.";
+  if (!HoldsScreen(engineSceneName, sceneName))
+    return "Scene.ChangeEngineScene : '" + engineSceneName + "' holds no screen '" + sceneName + "'.";
+  if (S().loadingEngineScene) return "Scene.ChangeEngineScene : another engine scene is loading.";
+  return std::string();
+}
+
 bool Scene::ChangeEngineScene(const std::string& engineSceneName, const std::string& sceneName, std::any param,
                               const std::string& loadingSceneName) {
   // Checked before anything is cleared or left: a name from outside must not leave the game without
   // its popups, or on the loading scene.
-  for (const std::string* name : {&engineSceneName, &loadingSceneName}) {
-    if (name == &loadingSceneName && *name == kNoLoadingScene) continue;
-    if (!engine::SceneManager::Exists(*name)) {
-      Debugger::LogError("Scene.ChangeEngineScene : '" + *name + "' is no engine scene.");
-      return false;
-    }
-  }
-  // Nothing can be entered after the load otherwise: the game would be gone with no screen current.
-  if (!KnowsScreensOf(engineSceneName)) {
-    Debugger::LogError("Scene.ChangeEngineScene : the screens of '" + engineSceneName + "' are not known.");
-    return false;
-  }
-  if (!HoldsScreen(engineSceneName, sceneName)) {
-    Debugger::LogError("Scene.ChangeEngineScene : '" + engineSceneName + "' holds no screen '" + sceneName + "'.");
-    return false;
-  }
-  if (S().loadingEngineScene) {
-    Debugger::LogError("Scene.ChangeEngineScene : another engine scene is loading.");
+  if (const std::string refusal = CheckEngineSceneChange(engineSceneName, sceneName, loadingSceneName);
+      !refusal.empty()) {
+    Debugger::LogError(refusal);
     return false;
   }
   ClearQueuePopup();

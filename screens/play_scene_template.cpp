@@ -1,10 +1,15 @@
 // The template "PlayScene", a stand-in for the level-play screen: the puzzle's play area with its level
-// controller, a line with the level and its moves, the pause button, and the stand-in note.
+// controller, a line with the level and its moves, the pause button, and the stand-in note. Its "PlayArea", an invisible
+// canvas element over the screen, is where a test driver finds the play field in the page source and puts
+// its finger; it catches no touch itself, so every finger still reaches the game's input.
 #include <string>
 
 #include "engine/physics/box_collider.h"
 #include "engine/render/toolkit_camera.h"
 #include "engine/resources.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "puzzle/puzzle_play_area.h"
 #include "scene/locale.h"
 #include "scene/screen_layout.h"
@@ -20,6 +25,15 @@ constexpr engine::Color kSoft{0.75f, 0.80f, 0.92f, 1};
 constexpr float kCameraDistance = 100;
 constexpr engine::Vector3 kPauseButton{6.05f, 9.3f, -1};  // right of the star bar
 
+void AddPlayArea(engine::GameObject& root) {
+  engine::GameObject* area = engine::GameObject::Create("PlayArea", &root);
+  area->AddComponent<engine::RectTransform>();
+  area->AddComponent<engine::Canvas>()->SetRenderMode(engine::RenderMode::ScreenSpaceOverlay);
+  auto* image = area->AddComponent<engine::Image>();
+  image->SetColor({0, 0, 0, 0});
+  image->SetRaycastTarget(false);
+}
+
 }  // namespace
 
 void RegisterPlaySceneTemplate() {
@@ -34,5 +48,6 @@ void RegisterPlaySceneTemplate() {
     handler->leftLine = engine::GameObject::Create("leftLine", &root);
     popup_layout::AddIconButton(root, "btnPause", "btn_pause", std::string(), kPauseButton, root, "OnClickPause");
     AddTextLabel(root, "note", PlayStandIn::OneLine(Locale::GetString("screen_standin")), {0, -9.68f, 0}, 0.3f, kSoft);
+    AddPlayArea(root);
   });
 }

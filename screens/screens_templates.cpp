@@ -1,12 +1,17 @@
 #include "screens/screens_templates.h"
 
 #include "scene/play_engine_scene.h"
+#include "screens/dialog_layout.h"
+#include "screens/game_popup_layout.h"
+#include "screens/map_sprites.h"
 #include "screens/popup_layout.h"
 
 void RegisterScreensTemplates() {
   RegisterPlaySceneTemplate();
   RegisterLevelSceneTemplate();
   RegisterLevelTemplate();
+  RegisterLevelLineTemplate();
+  map_sprites::RegisterMapSprites();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "LevelScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "PlayScene");
   popup_layout::RegisterSprites();
@@ -19,5 +24,25 @@ void RegisterScreensTemplates() {
   RegisterSettingPopupTemplate();
   for (const char* popup :
        {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup", "TutorialPopup", "SettingPopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+
+  dialog_layout::RegisterSprites();
+  RegisterHavingFunPopupTemplate();
+  RegisterRatePopupTemplate();
+  RegisterHavingFunCompletePopupTemplate();
+  RegisterFeedBackPopupTemplate();
+  RegisterExitPopupTemplate();
+  RegisterAlertPopupTemplate();
+  for (const char* popup :
+       {"HavingFunPopup", "RatePopup", "HavingFunCompletePopup", "FeedBackPopup", "ExitPopup", "AlertPopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+
+  GamePopupLayout::RegisterSprites();
+  RegisterReadyPopupTemplate();
+  RegisterReadyRibbonPopupTemplate();
+  RegisterContinuePopupTemplate();
+  RegisterFailPopupTemplate();
+  RegisterMoreBubblesPopupTemplate();
+  for (const char* popup : {"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup", "MoreBubblesPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 }

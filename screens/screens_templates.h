@@ -1,7 +1,7 @@
 #pragma once
 // The screens layer's templates, registered once at start-up, and its members of the main scene
-// "Play". Until the level-play screen and the level map are built, "PlayScene" and "LevelScene" are
-// stand-ins that name themselves (with a button to the coin store), and "Level" is a plain level ball.
+// "Play". Until the level-play screen is built, "PlayScene" is a stand-in (with a button to the coin
+// store).
 
 void RegisterScreensTemplates();
 
@@ -14,6 +14,18 @@ void RegisterSpecialOfferPopupTemplate();
 void RegisterHolidayPackPopupTemplate();
 void RegisterWeekendSalePopupTemplate();
 void RegisterDemoPurchaseCardTemplate();
+void RegisterLevelLineTemplate();
+void RegisterHavingFunPopupTemplate();
+void RegisterRatePopupTemplate();
+void RegisterHavingFunCompletePopupTemplate();
+void RegisterFeedBackPopupTemplate();
+void RegisterExitPopupTemplate();
+void RegisterAlertPopupTemplate();
+void RegisterReadyPopupTemplate();
+void RegisterReadyRibbonPopupTemplate();
+void RegisterContinuePopupTemplate();
+void RegisterFailPopupTemplate();
+void RegisterMoreBubblesPopupTemplate();
 // Each also registers its drawings.
 void RegisterTutorialPopupTemplate();
 void RegisterSettingPopupTemplate();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@
 #include "puzzle/puzzle_templates.h"
 #include "scene/director.h"
 #include "scene/play_engine_scene.h"
+#include "scene/popup_animation.h"
 #include "scene/scene.h"
 #include "scene/widget_templates.h"
 #include "screens/play_stand_in.h"
@@ -51,10 +53,11 @@ TEST_F(ScreensTemplatesTest, TheFirstScreensAreMembersWithAHandlerACameraAndACur
 TEST_F(ScreensTemplatesTest, ThePopupsAreMembersEachAtAPlaceOfItsOwn) {
   RegisterWidgetTemplates();
   RegisterScreensTemplates();
-  const std::vector<std::string> popups = {"StorePopup",       "SpecialOfferPopup", "HolidayPackPopup",
-                                           "WeekendSalePopup", "TutorialPopup",     "SettingPopup"};
-  EXPECT_EQ(PlayEngineScene::Members(PlayEngineScene::Role::Popup), popups);
-  std::vector<float> places;
+  const std::vector<std::string> popups = {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup",
+                                           "TutorialPopup", "SettingPopup"};
+  const std::vector<std::string>& members = PlayEngineScene::Members(PlayEngineScene::Role::Popup);
+  for (const std::string& name : popups) EXPECT_NE(std::find(members.begin(), members.end(), name), members.end()) << name;
+  std::vector<engine::Vector3> places;
   for (const std::string& name : popups) {
     SCOPED_TRACE(name);
     engine::GameObject* popup = engine::GameObject::Instantiate(name);
@@ -62,13 +65,36 @@ TEST_F(ScreensTemplatesTest, ThePopupsAreMembersEachAtAPlaceOfItsOwn) {
     EXPECT_NE(Scene::GetHandler(popup), nullptr);
     EXPECT_NE(popup->FindChild("cam")->GetComponent<engine::Camera>(), nullptr);
     EXPECT_NE(popup->FindChild("curtain")->GetComponent<engine::BoxCollider>(), nullptr);
-    places.push_back(popup->transform().position().x);
+    places.push_back(popup->transform().position());
   }
   // Far from the screens at the origin and from one another: no camera sees another member.
   for (size_t i = 0; i < places.size(); ++i) {
-    EXPECT_GE(places[i], 100);
-    for (size_t j = 0; j < i; ++j) EXPECT_GE(std::abs(places[i] - places[j]), 100);
+    EXPECT_GE(places[i].magnitude(), 100);
+    for (size_t j = 0; j < i; ++j) EXPECT_GE((places[i] - places[j]).magnitude(), 100);
   }
+}
+
+TEST_F(ScreensTemplatesTest, ThePlayPopupsAreMembersThatSlideInWithTheirHandlers) {
+  engine::LogCapture logs;
+  RegisterWidgetTemplates();
+  RegisterScreensTemplates();
+  const std::vector<std::string> popups{"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup",
+                                        "MoreBubblesPopup"};
+  const std::vector<std::string>& members = PlayEngineScene::Members(PlayEngineScene::Role::Popup);
+  for (const std::string& name : popups) {
+    EXPECT_NE(std::find(members.begin(), members.end(), name), members.end()) << name;
+    SCOPED_TRACE(name);
+    engine::GameObject* popup = engine::GameObject::Instantiate(name);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_NE(Scene::GetHandler(popup), nullptr);
+    EXPECT_NE(popup->FindChild("cam")->GetComponent<engine::Camera>(), nullptr);
+    EXPECT_NE(popup->FindChild("curtain")->GetComponent<engine::BoxCollider>(), nullptr);
+    auto* slide = popup->GetComponent<PopupAnimation>();
+    ASSERT_NE(slide, nullptr);
+    EXPECT_EQ(slide->Target(), popup->FindChild("content"));
+  }
+  EXPECT_EQ(logs.Messages(engine::LogType::Error), std::vector<std::string>{});
+  EXPECT_EQ(logs.Messages(engine::LogType::Warning), std::vector<std::string>{});
 }
 
 TEST_F(ScreensTemplatesTest, TheLevelBallIsPooled) {

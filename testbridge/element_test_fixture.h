@@ -40,6 +40,18 @@ namespace Tapwire::testing {
 
 inline constexpr const char* kOkGuid = "0a1b2c3d-4e5f-4a6b-8c7d-9e0f1a2b3c4d";
 
+// A canvas element of that size, anchored at `anchor` with its pivot at `pivot`.
+inline engine::GameObject* CanvasElement(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
+                                         engine::Vector2 pivot, engine::Vector2 size) {
+  engine::GameObject* go = engine::GameObject::Create(name, parent);
+  auto* rect = go->AddComponent<engine::RectTransform>();
+  rect->SetAnchorMin(anchor);
+  rect->SetAnchorMax(anchor);
+  rect->SetPivot(pivot);
+  rect->SetSizeDelta(size);
+  return go;
+}
+
 class ElementTest : public engine::testing::EngineTest {
  protected:
   void SetUp() override {
@@ -76,16 +88,9 @@ class ElementTest : public engine::testing::EngineTest {
     Step();
   }
 
-  // A canvas element of that size, anchored at `anchor` with its pivot at `pivot`.
   static engine::GameObject* Ui(const char* name, engine::GameObject* parent, engine::Vector2 anchor,
                                 engine::Vector2 pivot, engine::Vector2 size) {
-    engine::GameObject* go = engine::GameObject::Create(name, parent);
-    auto* rect = go->AddComponent<engine::RectTransform>();
-    rect->SetAnchorMin(anchor);
-    rect->SetAnchorMax(anchor);
-    rect->SetPivot(pivot);
-    rect->SetSizeDelta(size);
-    return go;
+    return CanvasElement(name, parent, anchor, pivot, size);
   }
   // An image over the whole canvas, its top-right corner moved by overhang.
   engine::GameObject* Stretched(const char* name, engine::Vector2 overhang) {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "testbridge/ascii_case.h"
 #include "testbridge/json_text.h"
 
 namespace Tapwire {
@@ -36,10 +37,9 @@ float JobRequest::GetNumber(std::string_view key) const {
 bool JobRequest::GetFlag(std::string_view key) const {
   const std::optional<std::string> text = GetText(key);
   if (!text || text->empty()) return false;
-  std::string lower = *text;
-  for (char& c : lower)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return lower != "false";
+  return !EqualsIgnoringCase(*text, "false");
 }
+
+Element JobRequest::GetElementParam() const { return GetElementById(GetText("elementId").value_or("")); }
 
 }  // namespace Tapwire

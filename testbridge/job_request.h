@@ -38,6 +38,8 @@ class JobRequest {
   const JsonKit::Json::JsonValue* GetValue(std::string_view key) const { return m_data.Find(key); }
 
   // ----- elements, on the main thread -----
+  // The element the "elementId" parameter names (GetElementById's failures included).
+  Element GetElementParam() const;
   // The element an id names: the one cached under it, else the component (of the type the id names)
   // of the object whose Sticky has that id, else the live object or component of that instance id,
   // active or not; cached from then on. An entry whose element has been destroyed is looked up afresh.

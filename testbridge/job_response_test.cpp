@@ -8,6 +8,7 @@
 #include "data/json/json.h"
 #include "testbridge/error_response.h"
 #include "testbridge/json_response.h"
+#include "testbridge/requests/get_element_location.h"
 #include "testbridge/string_response.h"
 
 namespace Tapwire {
@@ -17,15 +18,7 @@ using JsonKit::Json::JsonReader;
 using JsonKit::Json::JsonValue;
 using Object = JsonValue::Object;
 
-struct Location {
-  int x = 0, y = 0, z = 0;
-  template <class D>
-  static void DescribeMembers(D& d) {
-    d.Field("x", &Location::x);
-    d.Field("y", &Location::y);
-    d.Field("z", &Location::z);
-  }
-};
+using Location = Requests::GetElementLocation::Location;
 
 struct ElementRef {
   std::string ELEMENT;

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstring>
 
+#include "engine/game_object.h"
 #include "engine/log.h"
 #include "platform/debugger.h"
 #include "testbridge/action_request.h"
@@ -47,6 +48,11 @@ void Server::Awake() { AddActionHandlers(); }
 void Server::AddActionHandlers() {
   for (CommandRegistry::CommandType& type : Requests::GetTypesInNameSpace())
     if (!m_requestCommands.Contains(type.name)) m_requestCommands.AddActionHandler(std::move(type));
+}
+
+Server* Server::FindActive() {
+  engine::GameObject* object = engine::GameObject::Find(kObjectName);
+  return object ? object->GetComponent<Server>() : nullptr;
 }
 
 void Server::CloseServer() { Debugger::Log("Server: Closing Tapwire Server"); }

@@ -59,6 +59,9 @@ class Server : public engine::Component {
   void StopServer();
   void CloseServer();
 
+  // The Server on the active object "AppiumServer"; none when there is none.
+  static Server* FindActive();
+
   // Registers every command the bridge offers (skipping names already taken).
   void AddActionHandlers();
   template <class T>

@@ -15,7 +15,7 @@ play_packages=(
 )
 # Only the tests, the benchmarks and the fuzz targets.
 test_packages=(
-  git
+  git python3
   libgtest-dev libgmock-dev libbenchmark-dev
   protobuf-compiler
   clang-14 libclang-rt-14-dev

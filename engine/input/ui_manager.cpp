@@ -54,6 +54,12 @@ void Track(UIItem* item, Vector2 position) {
 float UIManager::deltaTime() { return Time::unscaledDeltaTime(); }
 
 UIItem* UIManager::HitTest(Vector2 screenPoint) {
+  BoxCollider* collider = HitCollider(screenPoint);
+  UIItem* item = collider ? collider->GetComponent<UIItem>() : nullptr;
+  return item && item->isActiveAndEnabled() ? item : nullptr;
+}
+
+BoxCollider* UIManager::HitCollider(Vector2 screenPoint) {
   std::vector<Camera*>& cams = S().cameras;
   cams.assign(Camera::allCameras().begin(), Camera::allCameras().end());
   // Deepest first; among equals the one enabled last, which draws on top.
@@ -64,8 +70,7 @@ UIItem* UIManager::HitTest(Vector2 screenPoint) {
     RaycastHit hit;
     Ray ray = cam->ScreenPointToRay({screenPoint.x, screenPoint.y, 0});
     if (!Physics::Raycast(ray, &hit, cam->farClipPlane(), cam->cullingMask() & Physics::kDefaultRaycastLayers)) continue;
-    UIItem* item = hit.collider ? hit.collider->GetComponent<UIItem>() : nullptr;
-    return item && item->isActiveAndEnabled() ? item : nullptr;
+    return hit.collider;
   }
   return nullptr;
 }

@@ -11,6 +11,7 @@
 
 namespace engine {
 
+class BoxCollider;
 class Camera;
 class UIItem;
 
@@ -22,6 +23,8 @@ class UIManager {
 
   // The enabled item that would take a touch at this screen point (pixels, origin bottom left).
   static UIItem* HitTest(Vector2 screenPoint);
+  // The collider that decides that touch (an item's, a curtain's, any other), or none.
+  static BoxCollider* HitCollider(Vector2 screenPoint);
   // The item the current touch went down on, while that touch lasts.
   static UIItem* PressedItem();
 

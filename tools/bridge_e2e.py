@@ -1,0 +1,305 @@
+#!/usr/bin/env python3
+"""Plays the game end to end through its test-automation bridge alone, as a UI-test driver does.
+
+Starts `gleamwhirl --headless --automation-port 0` on a fresh data directory (the game picks a free
+loopback port and prints its address, so runs side by side never collide), then runs the steps below
+in order over HTTP; every step reads the page source and checks it. Ends by quitting the game through
+the bridge and checking that it exits cleanly.
+
+    python3 tools/bridge_e2e.py --game build/release/app/gleamwhirl [--work-dir DIR] [--keep]
+
+Steps still to come, each with the screen it needs (add them to STEPS in play order):
+  - aim and shoot on the play area (TouchDownElement / TouchMoveElement / TouchUpElement) until the
+    "ClearPopup" is the current popup, once the play screen, aiming, matching and turns are in;
+  - read the score on the clear popup, then go on with its Next button to level 2 and check that the
+    play screen names level 2;
+  - the level map, settings, store, lucky spin and daily reward screens, one step each.
+Python's standard library only.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import traceback
+import urllib.request
+import xml.etree.ElementTree as ET
+
+# Generous: CI builds the game with the sanitizers, which make its start and its frames slow.
+START_TIMEOUT = 180
+REQUEST_TIMEOUT = 60
+WAIT_TIMEOUT = 60
+
+COMMANDS = [
+    "AdShow", "CallStatic", "ChangeScene", "ClearElementText", "ClickElement", "ClosePopup",
+    "ComplexTapElement", "ElementReflection", "FindElement", "GetAdConfig", "GetAllShopItems",
+    "GetElementAttribute", "GetElementLocation", "GetElementSize", "GetElementText",
+    "GetInterstitialZones", "GetPlatformPerformance", "GetSceneGraph", "GetEngineCommandList",
+    "LoadLevel", "OpenPopup", "PageSource", "SetElementText", "SetTestDevice", "TouchDownElement",
+    "TouchLongClickElement", "TouchMoveElement", "TouchUpElement",
+]
+
+
+class StepFailed(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise StepFailed(message)
+
+
+class Game:
+    """The running game and the driver's side of its bridge."""
+
+    def __init__(self, exe, work_dir):
+        self.exe = exe
+        self.data_dir = os.path.join(work_dir, "data")
+        self.log_path = os.path.join(work_dir, "game.log")
+        self.process = None
+        self.url = None
+
+    def start(self):
+        os.makedirs(self.data_dir)
+        self.log = open(self.log_path, "w")
+        self.process = subprocess.Popen(
+            [self.exe, "--headless", "--automation-port", "0", "--data-dir", self.data_dir],
+            stdout=self.log, stderr=subprocess.STDOUT)
+        deadline = time.monotonic() + START_TIMEOUT
+        while time.monotonic() < deadline:
+            match = re.search(r"test-automation bridge at (http://127\.0\.0\.1:\d+)", self.log_text())
+            if match:
+                self.url = match.group(1)
+                return
+            check(self.process.poll() is None, f"the game ended with {self.process.returncode} before its bridge listened")
+            time.sleep(0.1)
+        raise StepFailed(f"the bridge did not listen within {START_TIMEOUT} s")
+
+    def log_text(self):
+        if not self.log.closed:
+            self.log.flush()
+        with open(self.log_path, errors="replace") as f:
+            return f.read()
+
+    def get(self, path):
+        with urllib.request.urlopen(self.url + path, timeout=REQUEST_TIMEOUT) as reply:
+            return reply.status, reply.read().decode("utf-8")
+
+    def ask(self, action, **params):
+        """(status, value) of one command."""
+        body = json.dumps({"cmd": "action", "action": action, "params": params}).encode("utf-8")
+        request = urllib.request.Request(self.url + "/action/", data=body, method="POST")
+        with urllib.request.urlopen(request, timeout=REQUEST_TIMEOUT) as reply:
+            check(reply.status == 200, f"{action}: HTTP {reply.status}")
+            answer = json.loads(reply.read().decode("utf-8"))
+        check(list(answer) == ["status", "value"], f"{action}: the reply is {answer}")
+        return answer["status"], answer["value"]
+
+    def ok(self, action, **params):
+        status, value = self.ask(action, **params)
+        check(status == "0", f"{action} {params}: status {status}: {value}")
+        return value
+
+    def fails(self, action, message, **params):
+        status, value = self.ask(action, **params)
+        check((status, value) == ("13", message), f"{action} {params}: {status} {value!r}, not 13 {message!r}")
+
+    def page_source(self):
+        root = ET.fromstring(self.ok("PageSource"))
+        check(root.tag == "hierarchy", f"the page source's root is {root.tag}")
+        return root
+
+    def listed(self, xpath):
+        """The page source's element of the object at that path, or None."""
+        for element in self.page_source().iter():
+            if element.get("xpath") == xpath:
+                return element
+        return None
+
+    def find(self, strategy, selector):
+        return self.ok("FindElement", strategy=strategy, selector=selector)["ELEMENT"]
+
+    def found(self, strategy, selector):
+        return self.ask("FindElement", strategy=strategy, selector=selector)[0] == "0"
+
+    def wait_for(self, what, condition, timeout=WAIT_TIMEOUT):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            if condition():
+                return
+            time.sleep(0.05)
+        raise StepFailed(f"waited {timeout} s for {what}")
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()
+        if self.process:
+            self.log.close()
+
+
+# ----- steps: each takes the game and a dict the steps share, and checks the page source -----
+
+PLAY_AREA = "/Scenes/PlayScene/PlayArea"
+
+
+def bridge_is_alive(game, shared):
+    check(game.get("/alive/") == (200, "Appium-Tapwire Socket Server Ready"), "/alive/ answers otherwise")
+    game.page_source()
+
+
+def first_screen_is_the_play_screen(game, shared):
+    # A fresh player starts on level 1.
+    game.wait_for("the play screen", lambda: game.listed(PLAY_AREA) is not None)
+    area = game.listed(PLAY_AREA)
+    check(area.tag == "PlayArea" and area.get("displayed") == "true", f"the play area is listed as {area.attrib}")
+    shared["area"] = game.find("name", "PlayArea")
+    check(game.find("xpath", "/Scenes/PlayScene") == game.find("name", "PlayScene"), "the play screen's path finds another object")
+    label = game.find("xpath", "/Scenes/PlayScene/info:TextMesh")
+    info = game.ok("ElementReflection", elementId=label, type="property", name="text")
+    check(info.startswith("Level 1 "), f"the play screen's level line reads {info!r}")
+    location = game.ok("GetElementLocation", elementId=shared["area"])
+    left, top = int(location["x"]), int(location["y"])
+    size = game.ok("GetElementSize", elementId=shared["area"])
+    shared["size"] = (int(size["width"]), int(size["height"]))
+    check((left, top) == (0, 0) and shared["size"][0] > 0 and shared["size"][1] > 0, f"the play area is at {left},{top} {size}")
+    check(area.get("bounds") == f"[0,0][{shared['size'][0]},{shared['size'][1]}]", f"bounds {area.get('bounds')}")
+
+
+def command_list(game, shared):
+    listed = json.loads(game.ok("GetEngineCommandList"))["commands"]
+    check(listed == "".join(name + ", " for name in COMMANDS), f"the command list is {listed!r}")
+    check(game.listed(PLAY_AREA) is not None, "the play area went")
+
+
+def shop_items(game, shared):
+    items = json.loads(game.ok("GetAllShopItems"))["items"]
+    check(items.endswith(",") and "No Ads," in items, f"the shop items are {items!r}")
+    game.page_source()
+
+
+def ad_config(game, shared):
+    config = json.loads(game.ok("GetAdConfig"))
+    check(list(config) == ["config", "zoneList"] and list(config["config"]) == ["order", "zoneList"], f"{config}")
+    check(config["config"]["zoneList"] == config["zoneList"] and config["zoneList"], "the zone lists differ or are empty")
+    for zone in config["zoneList"]:
+        check(set(zone) <= {"Name", "When", "Interval"} and zone["When"] in ("IN", "OUT", "NONE"), f"zone {zone}")
+    game.page_source()
+
+
+def touch_the_play_area(game, shared):
+    """The driver's finger on the play area reaches the input the puzzle aims with."""
+    area = shared["area"]
+    width, height = shared["size"]
+    inputs = game.find("name", "InputManager:InputManager")
+
+    def reads(name):
+        return game.ok("ElementReflection", elementId=inputs, type="property", name=name)
+
+    def at(x, y):  # the input's position: origin at the bottom left
+        return f"({x}, {height - y}, 0)"
+
+    x, y = width // 2, height // 3
+    game.ok("TouchDownElement", elementId=area, x=x, y=y)
+    game.wait_for("the finger to go down", lambda: reads("buttonDown") == "true")
+    check(reads("mousePosition") == at(x, y), f"the finger is at {reads('mousePosition')}")
+    game.ok("TouchMoveElement", elementId=area, x=x - 40, y=y + 25)
+    game.wait_for("the finger to move", lambda: reads("mousePosition") == at(x - 40, y + 25))
+    game.ok("TouchUpElement", elementId=area, x=x - 40, y=y + 25)
+    game.wait_for("the finger to lift", lambda: reads("buttonDown") == "false")
+    game.ok("TouchLongClickElement", elementId=area, x=x, y=y, duration=0.5)
+    game.wait_for("the long press to end", lambda: reads("buttonDown") == "false" and reads("mousePosition") == at(x, y))
+    check(game.listed(PLAY_AREA) is not None, "a touch took the play screen away")
+
+
+def popups(game, shared):
+    check(game.ok("ClosePopup") == "", "a popup was open")
+    game.fails("OpenPopup", "Popup Open failed", popup="NoSuchPopup")
+    check(game.ok("ClosePopup") == "", "a popup opened")
+    check(game.listed(PLAY_AREA) is not None, "the play screen went")
+
+
+def change_scene(game, shared):
+    game.ok("ChangeScene", scene="LevelScene")
+    game.wait_for("the level map", lambda: game.found("xpath", "/Scenes/LevelScene") and game.listed(PLAY_AREA) is None)
+    game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
+    game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
+    check(not game.found("xpath", "/Scenes/LevelScene"), "the level map is still shown")
+
+
+def unknown_names_change_nothing(game, shared):
+    game.fails("ChangeScene", "'Nowhere' scene not found.", scene="Nowhere")
+    game.fails("ChangeScene", "'NowherePopup' popup not found.", scene="NowherePopup")
+    game.fails("ChangeScene", "Scene.ChangeEngineScene : 'Nowhere' is no engine scene.", scene="PlayScene", engineScene="Nowhere")
+    game.fails("LoadLevel", "Scene 'Nowhere' couldn't be loaded because it is not registered", name="Nowhere")
+    game.fails("CallStatic", "type not found : System.IO.File", **{"class": "System.IO.File", "method": "Delete", "p1": "x"})
+    time.sleep(1)  # long enough for any change to have started
+    check(game.listed(PLAY_AREA) is not None, "the play screen went")
+
+
+def quit_game(game, shared):
+    game.page_source()
+    check(game.ok("CallStatic", **{"class": "engine.Application", "method": "Quit"}) == "", "Quit answered otherwise")
+    try:
+        code = game.process.wait(timeout=WAIT_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        raise StepFailed(f"the game did not end within {WAIT_TIMEOUT} s of quitting")
+    check(code == 0, f"the game ended with {code}")
+
+
+STEPS = [
+    bridge_is_alive,
+    first_screen_is_the_play_screen,
+    command_list,
+    shop_items,
+    ad_config,
+    touch_the_play_area,
+    popups,
+    change_scene,
+    unknown_names_change_nothing,
+    quit_game,
+]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
+    parser.add_argument("--game", required=True, help="the gleamwhirl executable")
+    parser.add_argument("--work-dir", help="where the data directory and the game's log go (default: a temporary one)")
+    parser.add_argument("--keep", action="store_true", help="keep the work directory afterwards")
+    args = parser.parse_args()
+    work_dir = args.work_dir or tempfile.mkdtemp(prefix="gleamwhirl-e2e-")
+    if args.work_dir:
+        shutil.rmtree(work_dir, ignore_errors=True)
+        os.makedirs(work_dir)
+    game = Game(os.path.abspath(args.game), work_dir)
+    failed = None
+    try:
+        game.start()
+        print(f"game at {game.url}, data in {game.data_dir}")
+        shared = {}
+        for step in STEPS:
+            started = time.monotonic()
+            step(game, shared)
+            print(f"ok   {step.__name__} ({time.monotonic() - started:.1f} s)")
+    except Exception as error:  # a step's failure, a lost connection or a bad reply alike
+        failed = error
+        print(f"FAIL {type(error).__name__}: {error}")
+        if not isinstance(error, StepFailed):
+            traceback.print_exc()
+    finally:
+        game.stop()
+    if failed:
+        print("---- the game's log (last 60 lines) ----")
+        print("\n".join(game.log_text().splitlines()[-60:]) if game.process else "(not started)")
+    if not args.keep and (not failed or not args.work_dir):
+        shutil.rmtree(work_dir, ignore_errors=True)
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
