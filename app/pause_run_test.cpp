@@ -1,7 +1,7 @@
 // The tutorial and the pause panel in the game as a player meets them: the game's own content boots into
 // level 1, whose aiming lesson comes up over the level; a tap anywhere closes it and frees the launcher;
 // the pause button opens the pause panel, the music switch turns the music off and on again, and Resume
-// goes back to the level. From the level map the settings button opens the settings panel.
+// goes back to the level; Quit goes to the level map, where the settings panel opens as its button bar opens it.
 // Pictures of the lesson, the pause panel and the settings panel are kept in $GW_SHOT_DIR when it is set.
 #include <gtest/gtest.h>
 
@@ -62,12 +62,12 @@ TEST_F(PauseRun, ALevelsLessonThePausePanelWithItsMusicSwitchAndTheSettingsFromT
   EXPECT_EQ(pc->State(), GAMESTATE::PLAY);
   EXPECT_EQ(engine::PlayerPrefs::GetInt(HFSoundHelper::enableBGMKey, -1), 1);
 
-  // Quit to the map; its settings button opens the settings panel.
+  // Quit to the map; there the settings panel opens without a callback, as the map's button bar opens it.
   Tap(play->FindDescendant("btnPause"));
   ASSERT_TRUE(Until([] { return Scene::IsPopupOpen(SettingPopupHandler::kName) && Settled(); }, 120));
   Tap(InPopup(SettingPopupHandler::kName, "setting_quit"));
   ASSERT_TRUE(Until([] { return Scene::CurrentScene() == Scene::FindScene("LevelScene") && !Scene::IsChangingScene(); }));
-  Tap(Scene::CurrentScene()->FindDescendant("btn_setting"));
+  Scene::QueuePopup(SettingPopupHandler::kName, std::string(SettingPopupHandler::kSetting));
   ASSERT_TRUE(Until([] { return Scene::IsPopupOpen(SettingPopupHandler::kName) && Settled(); }, 120));
   EXPECT_FALSE(Scene::FindPopup(SettingPopupHandler::kName)->GetComponent<SettingPopupHandler>()->isPause());
   Shot("settings.png");

@@ -18,7 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::sdl::PngImage;
 
-// Frame 250 is well after the first level's board has slid in and play has started.
+// Frame 250 is well after the first level's board has slid in and play has started; the first level's
+// lesson, up by then, goes with a tap anywhere, before the aim.
+constexpr const char* kLesson = "230:down 320,200; 232:up 320,200";
 constexpr const char* kAim = "250:down 320,600; 260:move 60,600";
 constexpr int kBoardTop = 60, kBoardBottom = 330;   // the board's rows in the first level's picture
 constexpr int kBandTop = 340, kBandBottom = 760;     // the empty play area above the launcher
@@ -70,9 +72,9 @@ class TouchPlay : public ::testing::Test {
 };
 
 TEST_F(TouchPlay, ADragShowsTheGuideAndTheReleaseLandsABubbleOnTheBoard) {
-  const std::optional<PngImage> idle = Run("idle", 330, "");
-  const std::optional<PngImage> aiming = Run("aiming", 280, kAim);
-  const std::optional<PngImage> shot = Run("shot", 330, std::string(kAim) + "; 270:up 60,600");
+  const std::optional<PngImage> idle = Run("idle", 330, kLesson);
+  const std::optional<PngImage> aiming = Run("aiming", 280, std::string(kLesson) + "; " + kAim);
+  const std::optional<PngImage> shot = Run("shot", 330, std::string(kLesson) + "; " + kAim + "; 270:up 60,600");
   ASSERT_TRUE(idle && aiming && shot);
 
   EXPECT_EQ(RowsDrawn(*idle, kBandTop, kBandBottom), 0) << "nothing between the board and the launcher";
