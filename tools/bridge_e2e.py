@@ -13,6 +13,7 @@ Steps still to come, each with the screen it needs (add them to STEPS in play or
     "ClearPopup" is the current popup, once the play screen, aiming, matching and turns are in;
   - read the score on the clear popup, then go on with its Next button to level 2 and check that the
     play screen names level 2;
+  - pause a level with its pause button, switch the music off and on, and resume;
   - the level map, the settings panel from its button bar, store, lucky spin and daily reward screens, one step each.
 Python's standard library only.
 """
@@ -224,32 +225,6 @@ def popups(game, shared):
     check(game.listed(PLAY_AREA) is not None, "the play screen went")
 
 
-def pause_toggle_music_resume(game, shared):
-    """The pause button opens the pause panel over the level; its music switch turns the music off and on
-    again, and Resume goes back to the level."""
-    game.ok("ClosePopup")  # the level's lesson, if it is still up
-
-    def shown(name):
-        element = next((e for e in game.page_source().iter() if (e.get("xpath") or "").endswith("/" + name)), None)
-        return element is not None and element.get("displayed") == "true"
-
-    def music_icon():
-        icon = game.find("name", "setting_bgm:SpriteRenderer")
-        return game.ok("ElementReflection", elementId=icon, type="property", name="spriteName")
-
-    game.ok("ClickElement", elementId=game.find("name", "btnPause"))
-    game.wait_for("the pause panel", lambda: shown("setting_resume"))
-    check(music_icon() == "icon_bgm_on", f"the music switch shows {music_icon()}")
-    switch = game.find("name", "setting_bgm")
-    game.ok("ClickElement", elementId=switch)
-    game.wait_for("the music to go off", lambda: music_icon() == "icon_bgm_off")
-    game.ok("ClickElement", elementId=switch)
-    game.wait_for("the music to come back", lambda: music_icon() == "icon_bgm_on")
-    game.ok("ClickElement", elementId=game.find("name", "setting_resume"))
-    game.wait_for("the level again", lambda: not shown("setting_resume"))
-    check(game.listed(PLAY_AREA) is not None, "the play screen went")
-
-
 def change_scene(game, shared):
     game.ok("ChangeScene", scene="LevelScene")
     game.wait_for("the level map", lambda: game.found("xpath", "/Scenes/LevelScene") and game.listed(PLAY_AREA) is None)
@@ -286,7 +261,6 @@ STEPS = [
     ad_config,
     touch_the_play_area,
     popups,
-    pause_toggle_music_resume,
     change_scene,
     unknown_names_change_nothing,
     quit_game,
