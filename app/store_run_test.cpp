@@ -2,11 +2,7 @@
 // stand-in screen's "Store" opens the store, a tap on a pack's price brings up the demo card, and a
 // tap on its Buy grants the coins, saves the wallet and counts the store's coin label up. Pictures of
 // the store, the card and an offer are kept in $GW_SHOT_DIR when it is set.
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "app/game_run_test_fixture.h"
+#include "app/game_run_fixture.h"
 #include "data/data_container.h"
 #include "data/root.h"
 #include "engine/player_prefs.h"
@@ -19,15 +15,7 @@
 namespace app {
 namespace {
 
-class StoreRun : public testing::GameRunTest {
- protected:
-  void BeforeStart() override { engine::WallClock::SetLocalNow(engine::DateTime(2024, 3, 9, 10, 0, 0)); }
-  void AfterContent() override { DemoPurchaseCard::Install(); }
-  void TearDown() override {
-    GameRunTest::TearDown();
-    engine::WallClock::UseSystemClock();
-  }
-};
+using StoreRun = GameRun;
 
 TEST_F(StoreRun, APlayerBuysCoinsThroughTheDemoCardAndTheCoinLabelCountsUp) {
   for (int i = 0; i < 600 && !Scene::CurrentScene(); ++i) Frames(1);

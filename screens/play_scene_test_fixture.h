@@ -52,8 +52,8 @@ class PlaySceneTest : public Hollyfen::testing::PlatformTest {
     sdk::DependencyCheck::SetCurrent(std::make_unique<sdk::DependencyCheck>("unavailable"));
     Hollyfen::RegisterModuleContextTemplate();
     RegisterWidgetTemplates();
-    RegisterMoreTemplates();
     RegisterScreensTemplates();
+    AddContent();
     PlayEngineScene::Register();
     ASSERT_TRUE(Data::DataContainer<Data::Root>::LoadBinaryFromFile(dataFile_));
     BeforeBoot();
@@ -66,8 +66,8 @@ class PlaySceneTest : public Hollyfen::testing::PlatformTest {
     PlatformTest::TearDown();
     std::filesystem::remove(dataFile_);
   }
-  // Templates and assets of the layers below that a fixture wants as well.
-  virtual void RegisterMoreTemplates() {}
+  // What a derived fixture adds to the game's content before the main scene is built from it.
+  virtual void AddContent() {}
   // Sounds the settings and the play screens use: the click (0.1 s), the swap (0.2 s), the main music (10 s).
   static void RegisterSounds() {
     engine::Resources::RegisterAsset<Hollyfen::HFSound>(std::string(Hollyfen::HFSound::settingsAssetName), [] {
@@ -135,7 +135,7 @@ class PlaySceneTest : public Hollyfen::testing::PlatformTest {
 // between), with the sounds of the switches; the log starts afresh once the map is entered.
 class MapSceneTest : public PlaySceneTest {
  protected:
-  void RegisterMoreTemplates() override { RegisterSounds(); }
+  void AddContent() override { RegisterSounds(); }
   void BeforeBoot() override {
     Data::Level& first = *Root().packages[0]->levels[0];
     first.record().isClear = true;

@@ -1,8 +1,8 @@
 #pragma once
-// Test fixture for runs of the game as a player meets it: the game's own content booted headless through
-// its loading scene over a store in a temporary folder, with the game's input, frames of 1/60 s, taps
-// through the real input path, and pictures of the frame just drawn (kept in $GW_SHOT_DIR when set).
-
+// Test fixture for runs of the game as a player plays it: the game's own content booted headless through
+// its loading scene on a fresh store in a temporary folder (at a fixed local time), the game's input,
+// taps on objects as a finger gives them, and pictures of the frame drawn last, kept in $GW_SHOT_DIR
+// when it is set.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -15,6 +15,7 @@
 #include "app/game_input.h"
 #include "app/game_loop.h"
 #include "engine/application.h"
+#include "engine/date_time.h"
 #include "engine/engine.h"
 #include "engine/engine_scene.h"
 #include "engine/game_object.h"
@@ -28,19 +29,20 @@
 #include "engine/sdl/screenshot.h"
 #include "scene/scene.h"
 #include "scene/scene_templates.h"
+#include "screens/demo_purchase_card.h"
 
-namespace app::testing {
+namespace app {
 
-class GameRunTest : public ::testing::Test {
+namespace fs = std::filesystem;
+
+class GameRun : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = std::filesystem::temp_directory_path() /
-          ("gw-run-" + std::to_string(::getpid()) + "-" +
-           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    dir = fs::temp_directory_path() / ("gw-run-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
     engine::Engine::Reset();
-    BeforeStart();
+    engine::WallClock::SetLocalNow(engine::DateTime(2024, 3, 9, 10, 0, 0));
     ASSERT_TRUE(engine::PlayerPrefs::Open((dir / "prefs.sqlite").string()));
     engine::Application::SetHeadless(true);
     SetUpScreen(640, 960);
@@ -48,18 +50,16 @@ class GameRunTest : public ::testing::Test {
     engine::sdl::OffscreenRasteriser::Install();
     engine::HeadlessRenderBackend::Install();
     RegisterContent();
-    AfterContent();
+    DemoPurchaseCard::Install();
     engine::SceneManager::LoadScene(kLoadingSceneName);
     InstallGameInput();
   }
   void TearDown() override {
     engine::Engine::Reset();
     engine::PlayerPrefs::CloseWithoutSaving();
-    std::filesystem::remove_all(dir);
+    engine::WallClock::UseSystemClock();
+    fs::remove_all(dir);
   }
-  // Before the store opens (a clock to fix), and once the content is registered (a stand-in to install).
-  virtual void BeforeStart() {}
-  virtual void AfterContent() {}
 
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::Get().Step(1.0f / 60);
@@ -93,7 +93,7 @@ class GameRunTest : public ::testing::Test {
   // The picture of the frame just drawn, checked not to be blank.
   void Shot(const std::string& name) {
     const char* keep = std::getenv("GW_SHOT_DIR");
-    const std::filesystem::path path = (keep && *keep ? std::filesystem::path(keep) : dir) / name;
+    const fs::path path = (keep && *keep ? fs::path(keep) : dir) / name;
     std::string error;
     ASSERT_TRUE(engine::sdl::Screenshot::SaveLastFrame(path.string(), &error)) << error;
     auto img = engine::sdl::PngImage::Load(path.string());
@@ -104,7 +104,7 @@ class GameRunTest : public ::testing::Test {
     EXPECT_GT(colours.size(), 8u) << name;
   }
 
-  std::filesystem::path dir;
+  fs::path dir;
 };
 
-}  // namespace app::testing
+}  // namespace app
