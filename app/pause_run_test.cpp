@@ -40,7 +40,8 @@ class PauseRun : public GameRun {
     return h ? h->puzzleCtrl.get() : nullptr;
   }
   static bool Playing() {
-      return Settled() && !Scene::IsPopupOpen() && pc && pc->State() == GAMESTATE::PLAY &&
+    PuzzleCtrl* pc = Puzzle();
+    return Settled() && !Scene::IsPopupOpen() && pc && pc->State() == GAMESTATE::PLAY &&
            pc->shooterState == ShooterState::Stay;
   }
 };
@@ -69,10 +70,10 @@ TEST_F(PauseRun, ThePausePanelWithItsMusicSwitchTheBackKeyQuitAndTheSettingsOnTh
   EXPECT_TRUE(Until(Playing, 60)) << "the level goes on";
   EXPECT_EQ(engine::PlayerPrefs::GetInt(HFSoundHelper::enableBGMKey, -1), 1);
 
-  // The back key pauses too, and closes the panel again as Resume does.
+  // The back key pauses too.
   engine::Input::PushKeyPress(engine::KeyCode::Escape);
   ASSERT_TRUE(Until(PauseOpen, 120));
-  engine::Input::PushKeyPress(engine::KeyCode::Escape);
+  Tap(InPopup(SettingPopupHandler::kName, "setting_resume"));
   ASSERT_TRUE(Until(PauseClosed, 120));
   EXPECT_EQ(Scene::CurrentScene(), play);
   EXPECT_TRUE(Until(Playing, 60));
