@@ -79,7 +79,7 @@ TEST_P(GamePopupsPictureTest, EachPopupFitsItsScreenAndShowsOnlyItsTexts) {
   BackKey();
   Settle();
 
-  data->currentLevel = &Level(11);
+  data->currentLevel = &Level(12);  // a level without a lesson, so the popups open at once
   Scene::ChangeTo("PlayScene");
   Frame(8);
   struct Shot {

@@ -23,7 +23,10 @@ void RegisterScreensTemplates() {
   RegisterHolidayPackPopupTemplate();
   RegisterWeekendSalePopupTemplate();
   RegisterDemoPurchaseCardTemplate();
-  for (const char* popup : {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"})
+  RegisterTutorialPopupTemplate();
+  RegisterSettingPopupTemplate();
+  for (const char* popup :
+       {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup", "TutorialPopup", "SettingPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
   reward_sprites::Register();
   RegisterLuckySpinPopupTemplate();

@@ -29,4 +29,9 @@ void RegisterReadyRibbonPopupTemplate();
 void RegisterContinuePopupTemplate();
 void RegisterFailPopupTemplate();
 void RegisterMoreBubblesPopupTemplate();
+// Each also registers its drawings.
+void RegisterTutorialPopupTemplate();
+void RegisterSettingPopupTemplate();
+void RegisterTutorialPopupSprites();
+void RegisterSettingPopupSprites();
 void RegisterClearPopupStandInTemplate();

@@ -16,7 +16,8 @@ Steps still to come, each with the screen it needs (add them to STEPS in play or
     "ClearPopup" is the current popup, once the play screen, aiming, matching and turns are in;
   - read the score on the clear popup, then go on with its Next button to level 2 and check that the
     play screen names level 2;
-  - the settings, store and lucky spin screens, one step each.
+  - pause a level with the play screen's pause button, switch the music off and on, and resume;
+  - settings, store and lucky spin screens, one step each.
 Python's standard library only.
 """
 
