@@ -30,7 +30,8 @@ double AimSearch::Value(const BoardModel& before, const BoardModel::Outcome& o) 
   const int gain = before.MustClearLeft() - o.mustClearLeft;  // -1 when the shot only joins the board
   double v = 10.0 * gain + 2.0 * o.dropped + 1.5 * o.others + 3.0 * o.touching - 1.5 * o.deepestRow;
   if (o.mustClearLeft == 0) v += 1000;  // the clearing shot
-  if (o.swallowed) v -= 2;
+  // A shot a black hole swallows is a move lost: worse than one that joins the board and builds a group.
+  if (o.swallowed) v -= 12;
   return v;
 }
 

@@ -56,10 +56,10 @@ void AutoplayReport::PrintHardest(std::FILE* out) const {
 bool AutoplayReport::WriteTsv(const std::string& path) const {
   std::FILE* f = std::fopen(path.c_str(), "w");
   if (!f) return false;
-  std::fprintf(f, "level\tpackage\tindex\tcleared\tmoves\tbudget\tscore\tstars\tms\n");
+  std::fprintf(f, "level\tpackage\tindex\tcleared\tmoves\tbudget\tleft\tscore\tstars\tms\n");
   for (const PlayResult& r : results_)
-    std::fprintf(f, "%d\t%s\t%d\t%s\t%d\t%d\t%d\t%d\t%.1f\n", r.levelNumber + 1, r.package.c_str(), r.index + 1,
-                 r.cleared ? "yes" : "no", r.moves, r.budget, r.score, r.stars, r.milliseconds);
+    std::fprintf(f, "%d\t%s\t%d\t%s\t%d\t%d\t%d\t%d\t%d\t%.1f\n", r.levelNumber + 1, r.package.c_str(), r.index + 1,
+                 r.cleared ? "yes" : "no", r.moves, r.budget, r.left, r.score, r.stars, r.milliseconds);
   return std::fclose(f) == 0;
 }
 
@@ -68,7 +68,7 @@ std::string AutoplayReport::Encode(const PlayResult& r) {
   std::replace_if(note.begin(), note.end(), [](char c) { return c == '\t' || c == '\n' || c == '\r'; }, ' ');
   std::ostringstream s;
   s << r.levelNumber << '\t' << r.package << '\t' << r.index << '\t' << r.cleared << '\t' << r.moves << '\t'
-    << r.budget << '\t' << r.score << '\t' << r.stars << '\t' << r.mustClearLeft << '\t' << r.frames << '\t'
+    << r.budget << '\t' << r.left << '\t' << r.score << '\t' << r.stars << '\t' << r.mustClearLeft << '\t' << r.frames << '\t'
     << r.milliseconds << '\t' << note;
   return s.str();
 }
@@ -78,7 +78,7 @@ bool AutoplayReport::Decode(const std::string& line, PlayResult& r) {
   std::string field;
   std::vector<std::string> f;
   while (std::getline(s, field, '\t')) f.push_back(field);
-  if (f.size() < 11) return false;
+  if (f.size() < 12) return false;
   try {
     r.levelNumber = std::stoi(f[0]);
     r.package = f[1];
@@ -86,12 +86,13 @@ bool AutoplayReport::Decode(const std::string& line, PlayResult& r) {
     r.cleared = f[3] == "1";
     r.moves = std::stoi(f[4]);
     r.budget = std::stoi(f[5]);
-    r.score = std::stoi(f[6]);
-    r.stars = std::stoi(f[7]);
-    r.mustClearLeft = std::stoi(f[8]);
-    r.frames = std::stoll(f[9]);
-    r.milliseconds = std::stod(f[10]);
-    r.note = f.size() > 11 ? f[11] : "";
+    r.left = std::stoi(f[6]);
+    r.score = std::stoi(f[7]);
+    r.stars = std::stoi(f[8]);
+    r.mustClearLeft = std::stoi(f[9]);
+    r.frames = std::stoll(f[10]);
+    r.milliseconds = std::stod(f[11]);
+    r.note = f.size() > 12 ? f[12] : "";
   } catch (const std::exception&) {
     return false;
   }

@@ -19,7 +19,7 @@ class AutoplayReport {
   void PrintTable(std::FILE* out) const;
   void PrintSummary(std::FILE* out) const;
   void PrintHardest(std::FILE* out) const;
-  // Header "level package index cleared moves budget score stars ms", level numbers from 1.
+  // Header "level package index cleared moves budget left score stars ms", level numbers from 1.
   bool WriteTsv(const std::string& path) const;
   size_t NotCleared() const;
 

@@ -13,6 +13,7 @@
 #include "engine/render/camera.h"
 #include "engine/resources.h"
 #include "platform/hf_sound.h"
+#include "puzzle/board_text.h"
 #include "puzzle/bubble_grid.h"
 #include "puzzle/bubble_handler.h"
 #include "puzzle/coordinate.h"
@@ -141,14 +142,22 @@ PlayResult LevelPlayer::Play(Data::Level& level, const std::string& package) {
         for (int i = 0; i < 120 && pc->ballChangeState != BallChangeState::None; ++i) Step(r.frames);
         if (!Ready(*pc)) continue;
       }
-      AimSearch::LandingOf(*pc, choice.degrees);
+      const Point landing = AimSearch::LandingOf(*pc, choice.degrees);
+      if (trace_)
+        std::fprintf(trace_, "level %d shot %d: %.1f deg%s -> [%d,%d] (searched [%d,%d]), expects %d popped %d dropped; %d to clear before\n",
+                     level.levelNumber + 1, pc->moveCount + 1, choice.degrees, choice.swap ? " swapped" : "",
+                     landing.x, landing.y, choice.cell.x, choice.cell.y, choice.outcome.popped, choice.outcome.dropped,
+                     BoardModel::Of(*pc->grid).MustClearLeft());
       pc->shooterState = ShooterState::Move;
       idleFrames = 0;
     }
     Step(r.frames);
   }
+  if (trace_ && !cleared && pc->grid)
+    std::fprintf(trace_, "level %d ends with:\n%s\n", level.levelNumber + 1, BoardText::Print(*pc->grid).c_str());
   r.cleared = cleared;
   r.moves = pc->moveCount;
+  r.left = pc->remainCount;
   r.score = pc->scoreInfo->score;
   r.stars = pc->scoreInfo->star;
   r.mustClearLeft = pc->grid ? BoardModel::Of(*pc->grid).MustClearLeft() : 0;

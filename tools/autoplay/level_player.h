@@ -6,6 +6,7 @@
 // random draws start from the seed, so a level and a seed always play the same.
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 namespace Data {
@@ -19,6 +20,7 @@ struct PlayResult {
   bool cleared = false;
   int32_t moves = 0;        // shots that landed
   int32_t budget = 0;       // the level's moves
+  int32_t left = 0;         // moves left at the end (Plus and Minus bubbles change them too)
   int32_t score = 0;
   int32_t stars = 0;
   int32_t mustClearLeft = 0;  // bubbles left that keep the level from a clear
@@ -33,10 +35,13 @@ class LevelPlayer {
   static constexpr int kStartFrames = 600;     // the start slide ends well within this
   static constexpr int kTurnFrames = 60 * 60;  // a turn that runs longer has stalled
 
-  explicit LevelPlayer(uint32_t seed) : seed_(seed) {}
+  // With `trace`, one line per shot goes there: the aim, the swap, the landing cell, what the search
+  // expected and what the board holds once the turn is over.
+  explicit LevelPlayer(uint32_t seed, std::FILE* trace = nullptr) : seed_(seed), trace_(trace) {}
 
   PlayResult Play(Data::Level& level, const std::string& package);
 
  private:
   uint32_t seed_;
+  std::FILE* trace_;
 };

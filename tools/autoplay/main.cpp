@@ -1,11 +1,12 @@
 // tools/autoplay: plays the levels of a data file with the automatic player and reports, per level,
 // whether it was cleared, the moves used, the score and the stars. Not part of the game.
 //
-//   autoplay DATA_FILE [--levels A-B] [--seed N] [--jobs N] [--table] [--tsv FILE]
+//   autoplay DATA_FILE [--levels A-B] [--seed N] [--jobs N] [--table] [--tsv FILE] [--trace]
 //
 // Levels are numbered from 1 over all packages. Levels are shared out over worker processes (each plays
 // its levels in fresh worlds, so the results do not depend on the number of workers). Prints the
-// summary and the ten hardest levels, with --table every level. Exits 1 when a level was not cleared,
+// summary and the ten hardest levels, with --table every level; --trace writes each shot to the error
+// output. Exits 1 when a level was not cleared,
 // 2 on a usage or data error.
 #include <poll.h>
 #include <sys/wait.h>
@@ -37,12 +38,13 @@ struct Options {
   uint32_t seed = 1;
   int jobs = 0;
   bool table = false;
+  bool trace = false;
   std::string tsv;
 };
 
 int Usage(const char* why) {
   std::fprintf(stderr,
-               "autoplay: %s\nusage: autoplay DATA_FILE [--levels A-B] [--seed N] [--jobs N] [--table] [--tsv FILE]\n",
+               "autoplay: %s\nusage: autoplay DATA_FILE [--levels A-B] [--seed N] [--jobs N] [--table] [--tsv FILE] [--trace]\n",
                why);
   return 2;
 }
@@ -53,8 +55,8 @@ struct Entry {
 };
 
 // Plays `entries[k]` for k = worker, worker + jobs, ... and writes one line per result to `fd`.
-void Work(const std::vector<Entry>& entries, int worker, int jobs, uint32_t seed, int fd) {
-  LevelPlayer player(seed);
+void Work(const std::vector<Entry>& entries, int worker, int jobs, uint32_t seed, bool trace, int fd) {
+  LevelPlayer player(seed, trace ? stderr : nullptr);
   for (size_t k = static_cast<size_t>(worker); k < entries.size(); k += static_cast<size_t>(jobs)) {
     const std::string line = AutoplayReport::Encode(player.Play(*entries[k].level, entries[k].package)) + "\n";
     for (size_t done = 0; done < line.size();) {
@@ -85,6 +87,8 @@ int main(int argc, char** argv) {
       if (!v || (o.jobs = std::atoi(v)) < 1) return Usage("--jobs takes a number of 1 or more");
     } else if (a == "--table") {
       o.table = true;
+    } else if (a == "--trace") {
+      o.trace = true;
     } else if (a == "--tsv") {
       const char* v = value();
       if (!v) return Usage("--tsv takes a file");
@@ -131,7 +135,7 @@ int main(int argc, char** argv) {
     if (pid == 0) {
       ::close(p[0]);
       for (int fd : fds) ::close(fd);
-      Work(entries, w, jobs, o.seed, p[1]);
+      Work(entries, w, jobs, o.seed, o.trace, p[1]);
       ::close(p[1]);
       std::_Exit(0);
     }

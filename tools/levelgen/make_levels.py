@@ -148,20 +148,32 @@ def anchored(cells, anchors):
 
 # ----- colours -----
 
-def fill_colours(cells, palette, cohesion, rng):
-    """Colours by row from the top: each cell takes a neighbour's colour with chance `cohesion`
-    (larger groups, an easier board), else a colour of the palette."""
+def fill_colours(cells, palette, size_range, merge, rng):
+    """Colours in small groups: from the top, each group of size_range cells grows from the first cell
+    left uncoloured, and takes a colour that none of its coloured neighbours has, except with chance
+    `merge` (then any colour, so groups may join into bigger ones: an easier board)."""
     colour = {}
-    for y in range(ROWS):
-        row = sorted(c for c in cells if c[1] == y)
-        if not row and y > 0 and not any(c[1] > y for c in cells):
-            break
-        for (x, yy) in row:
-            near = [colour[n] for n in neighbours(x, yy) if n in colour]
-            if near and rng.random() < cohesion:
-                colour[(x, yy)] = rng.choice(near)
-            else:
-                colour[(x, yy)] = rng.choice(palette)
+    order = sorted(cells, key=lambda c: (c[1], c[0]))
+    for start in order:
+        if start in colour:
+            continue
+        size = rng.randint(*size_range)
+        group = [start]
+        frontier = [start]
+        while frontier and len(group) < size:
+            c = frontier.pop(0)
+            near = [n for n in neighbours(*c) if n in cells and n not in colour and n not in group]
+            rng.shuffle(near)
+            for n in near:
+                if len(group) >= size:
+                    break
+                group.append(n)
+                frontier.append(n)
+        beside = {colour[n] for g in group for n in neighbours(*g) if n in colour}
+        free = [p for p in palette if p not in beside]
+        pick = rng.choice(free) if free and rng.random() >= merge else rng.choice(palette)
+        for g in group:
+            colour[g] = pick
     return colour
 
 
@@ -234,11 +246,19 @@ def add_kind(level, kind, rng, count, rows):
     elif kind == ICE:
         spread(level, rng, rows_between(1, low), count, lambda x, y: (board[(x, y)][0], ICE))
     elif kind in (SPIKE, SPIKE_ON):
-        def spike(x, y):
-            if kind == SPIKE:
-                return (0, SPIKE)
-            return (0, rng.choice([SPIKE_ON, SPIKE_OFF]))
-        spread(level, rng, rows_between(1, min(3, low)), count, spike)
+        # Black holes keep away from the walls and from each other, so no cell ends up reachable only
+        # past one (a shot that makes no group there is swallowed).
+        spikes = (SPIKE, SPIKE_ON, SPIKE_OFF)
+        spots = [p for p in rows_between(2, min(4, low)) if 2 <= p[0] <= 7]
+        rng.shuffle(spots)
+        placed = 0
+        for (x, y) in spots:
+            if placed >= count:
+                break
+            if any(board.get(n, (0, NORMAL))[1] in spikes for n in neighbours(x, y)):
+                continue
+            board[(x, y)] = (0, SPIKE if kind == SPIKE else rng.choice([SPIKE_ON, SPIKE_OFF]))
+            placed += 1
     elif kind in (MORPH, CHAIN, GHOST_ON, EVENT, BABY, PLUS, MINUS, PAINT):
         def coloured(x, y):
             t = kind
@@ -280,8 +300,9 @@ def base_level(n, rng):
     rows = 4 + int(round(t * 7)) + rng.choice([0, 0, 1])
     shape = rng.choice(SHAPES) if n > 8 else shape_full
     cells = anchored(shape(rows, rng), set())
-    cohesion = 0.78 - 0.33 * t
-    colour = fill_colours(cells, level.palette, cohesion, rng)
+    # Groups of three or four early on, of one to three late; late groups seldom join.
+    size_range = (3, 4) if t < 0.2 else (2, 4) if t < 0.45 else (2, 3) if t < 0.75 else (1, 3)
+    colour = fill_colours(cells, level.palette, size_range, 0.3 - 0.25 * t, rng)
     for (x, y), c in colour.items():
         level.put(x, y, c)
     # A few bubbles of a random colour of the level, drawn when the board is built.
@@ -304,7 +325,7 @@ def featured_level(n, kind, rng):
     level.palette = sorted(rng.sample(range(6), colours))
     rows = 6
     cells = anchored(shape_full(rows, rng), set())
-    for (x, y), c in fill_colours(cells, level.palette, 0.8, rng).items():
+    for (x, y), c in fill_colours(cells, level.palette, (3, 5), 0.3, rng).items():
         level.put(x, y, c)
     count = {CLOUD: 3, WOLF: 1, SPIKE: 2, SPIKE_ON: 3, WATERBALLOON: 2, PAINT: 3, PLUS: 3, MINUS: 3}.get(kind, 6)
     add_kind(level, kind, rng, count, rows)
@@ -323,7 +344,7 @@ def tutorial_level(n, rng):
     elif n == 2:  # "If you dropped 20+ bubbles, you can get the bomb!": a band holding a big blob
         level.palette = [0, 1, 2]
         cells = anchored(shape_chandelier(9, rng), set())
-        colour = fill_colours(cells, [1, 2], 0.7, rng)
+        colour = fill_colours(cells, [1, 2], (3, 5), 0.2, rng)
         for (x, y), c in colour.items():
             level.put(x, y, 0 if y == 2 else c)
         level.start = [0, 0]
@@ -341,7 +362,7 @@ def tutorial_level(n, rng):
                 cx = abs(x + (0.5 if y % 2 else 0) - 5)
                 if y < 2 or cx <= 2.5:
                     cells.add((x, y))
-        for (x, y), c in fill_colours(anchored(cells, set()), level.palette, 0.75, rng).items():
+        for (x, y), c in fill_colours(anchored(cells, set()), level.palette, (3, 4), 0.2, rng).items():
             level.put(x, y, c)
     elif n == 6:  # "If you made 7 combo": rows of easy triples, one pop after another
         level.palette = [0, 2, 3]
@@ -401,7 +422,7 @@ def stars_for(level, score):
 
 
 def read_results(path):
-    """Level number (from 1) -> (cleared, moves used, score) from tools/autoplay --tsv."""
+    """Level number (from 1) -> (cleared, shots, score, budget, moves left) from tools/autoplay --tsv."""
     results = {}
     if not path or not os.path.exists(path):
         return results
@@ -412,7 +433,8 @@ def read_results(path):
             v = line.rstrip("\n").split("\t")
             if len(v) < len(header):
                 continue
-            results[int(v[col["level"]])] = (v[col["cleared"]] == "yes", int(v[col["moves"]]), int(v[col["score"]]))
+            results[int(v[col["level"]])] = (v[col["cleared"]] == "yes", int(v[col["moves"]]), int(v[col["score"]]),
+                                             int(v[col["budget"]]), int(v[col["left"]]))
     return results
 
 
@@ -431,14 +453,15 @@ def level_text(level, package, index, results):
     lines.append("\t\t],")
     moves, score = level.moves, None
     if level.number in results:
-        cleared, used, played = results[level.number]
+        cleared, used, played, budget, left = results[level.number]
+        used = budget - left  # the moves the budget paid for: shots, and what Minus bubbles took
         if cleared:
             # Room over what the automatic player needed: more on the early levels.
             t = difficulty(level.number)
             moves = max(used + 3, int(math.ceil(used * (1.6 - 0.35 * t))))
             score = played
-        else:
-            moves = level.moves + 10
+        else:  # ten more than it had, for the next round
+            moves = max(level.moves, budget) + 10
     stars = stars_for(level, score)
     lines.append('\t\t"boardCondition":{"color":[%s],"startColor":[%s],"starScore":[%s],"moveCount":%d},' % (
         ",".join(map(str, level.palette)), ",".join(map(str, level.start)), ",".join(map(str, stars)), moves))
