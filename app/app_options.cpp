@@ -46,6 +46,11 @@ std::string HelpText() {
          "                         the bridge's address once it listens\n"
          "  --authoring            developer mode: a level tapped on the map opens even when locked,\n"
          "                         and every level before it is cleared (rewrites the player's progress)\n"
+         "  --frame-stats FILE     at quit, write the frame statistics to FILE: launch to the first\n"
+         "                         frame and screen, frame CPU and work times, memory, threads,\n"
+         "                         then one line per frame\n"
+         "  --autoplay             shoot by itself whenever a level lets it, topping up the moves\n"
+         "                         (benchmarks and soak runs)\n"
          "  --verbose              also print the debug lines of the log\n";
 }
 
@@ -78,6 +83,8 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       }
     } else if (a == "--authoring") {
       o.authoring = true;
+    } else if (a == "--autoplay") {
+      o.autoplay = true;
     } else if (a == "--verbose") {
       o.verbose = true;
     } else if (a == "--frames") {
@@ -113,6 +120,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
       if (const std::string* v = need(i, a)) {
         if (EndsInPng(*v)) o.screenshot = *v;
         else r.error = "--screenshot needs a file name ending in .png, not '" + *v + "'";
+      }
+    } else if (a == "--frame-stats") {
+      if (const std::string* v = need(i, a)) {
+        if (v->empty()) r.error = "--frame-stats needs a file name";
+        else o.frameStats = *v;
       }
     } else if (a == "--check-data") {
       if (const std::string* v = need(i, a)) o.checkData = *v;

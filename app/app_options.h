@@ -21,12 +21,14 @@ struct AppOptions {
   std::optional<int> windowWidth, windowHeight;
   std::optional<std::string> screenshot;
   std::optional<std::string> checkData;
+  std::optional<std::string> frameStats;  // write the frame statistics here at quit
   bool verbose = false;     // echo the log's debug lines too
   bool automation = false;  // start the test-automation bridge
   // Its loopback port instead of the usual one (0: a free one the system picks); implies automation.
   std::optional<int> automationPort;
   std::vector<ScriptedTouch> touches;  // played into the run, frame by frame
   bool authoring = false;   // run as inside the authoring environment (developer shortcuts on)
+  bool autoplay = false;    // shoot by itself whenever a level lets it
 };
 
 struct ParseResult {

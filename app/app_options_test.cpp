@@ -47,6 +47,8 @@ TEST(AppOptions, RejectsBadInputWithAClearMessage) {
       {{"--touch", "5:up 1"}, kBadTouch + "'5:up 1'"},
       {{"--touch", "5:up -1,2"}, kBadTouch + "'5:up -1,2'"},
       {{"--touch", "9:down 3,4; x"}, kBadTouch + "'x'"},
+      {{"--frame-stats"}, "missing value for --frame-stats"},
+      {{"--frame-stats", ""}, "--frame-stats needs a file name"},
   };
   for (const auto& c : cases) EXPECT_EQ(ParseOptions(c.args).error, c.error) << c.args[0] << " " << c.args.back();
 }
@@ -80,11 +82,20 @@ TEST(AppOptions, TouchesAreReadInFrameOrderAcrossFlags) {
                                                            {30, K::Up, 250.5f, 500}}));
 }
 
+TEST(AppOptions, FrameStatisticsAndAutoplayAreOffUnlessAsked) {
+  EXPECT_FALSE(ParseOptions({}).options.frameStats);
+  EXPECT_FALSE(ParseOptions({}).options.autoplay);
+  auto r = ParseOptions({"--frame-stats", "stats.txt", "--autoplay"});
+  ASSERT_EQ(r.error, "");
+  EXPECT_EQ(r.options.frameStats, "stats.txt");
+  EXPECT_TRUE(r.options.autoplay);
+}
+
 TEST(AppOptions, HelpListsEveryFlagThatWorks) {
   std::string help = HelpText();
   for (const char* flag :
        {"--help", "--headless", "--frames", "--data-dir", "--window", "--screenshot", "--check-data", "--verbose",
-        "--automation", "--automation-port", "--touch", "--authoring"})
+        "--automation", "--automation-port", "--touch", "--authoring", "--frame-stats", "--autoplay"})
     EXPECT_NE(help.find(flag), std::string::npos) << flag;
   EXPECT_NE(help.find("64 to 8192"), std::string::npos);
 }

@@ -4,22 +4,35 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/frame_stats.h"
 #include "engine/engine.h"
+#include "engine/render/draw_list_backend.h"
 #include "engine/log.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/screenshot.h"
+#include "scene/scene.h"
 
 namespace app {
 
-void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const std::atomic<bool>& stop) {
+void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const std::atomic<bool>& stop,
+               FrameStats* stats) {
   engine::Engine& e = engine::Engine::Get();
+  const auto* built = dynamic_cast<const engine::DrawListBackend*>(e.renderBackend());
+  auto begin = [&] {
+    if (stats) stats->BeginFrame();
+  };
+  auto end = [&] {
+    if (stats) stats->EndFrame(!built || !built->lastFrameUnchanged(), Scene::CurrentScene() != nullptr);
+  };
   if (options.frames) {
     // Fixed-delta frames as fast as they run: automation, CI and screenshots.
     for (int i = 0; i < *options.frames && !e.quitRequested() && !stop; ++i) {
+      begin();
       if (window) window->PumpEvents();
       TouchScript::Push(options.touches, i + 1, engine::Screen::height());
       e.Step(options.frameDelta);
+      end();
     }
     return;
   }
@@ -33,6 +46,7 @@ void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const
   int frameNumber = 0;
   while (!e.quitRequested() && !stop) {
     auto start = clock::now();
+    begin();
     if (window) {
       window->PumpEvents(window->paused() ? 100 : 0);
       if (e.quitRequested()) break;
@@ -45,6 +59,7 @@ void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const
     last = start;
     TouchScript::Push(options.touches, ++frameNumber, engine::Screen::height());
     e.Step(dt > 0.1f ? 0.1f : dt);
+    end();
     std::this_thread::sleep_until(start + frame);
   }
 }

@@ -13,8 +13,12 @@ class GameWindow;
 
 namespace app {
 
-// Runs frames until the game quits, `stop` is set, or the asked number of frames has run.
-void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const std::atomic<bool>& stop);
+class FrameStats;
+
+// Runs frames until the game quits, `stop` is set, or the asked number of frames has run; each frame
+// is recorded in `stats` when given.
+void RunFrames(const AppOptions& options, engine::sdl::GameWindow* window, const std::atomic<bool>& stop,
+               FrameStats* stats = nullptr);
 // Saves the last frame to the --screenshot file, at the content's size; false, with the reason on
 // stderr, when it cannot. True when none was asked for.
 bool SaveScreenshotIfAsked(const AppOptions& options);

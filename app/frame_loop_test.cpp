@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/sdl/png_image.h"
 
@@ -69,6 +70,51 @@ TEST(GameExecutable, RunsInAWindowOnSdlsDummyDisplay) {
   EXPECT_EQ(img->width(), 640);
   EXPECT_EQ(img->height(), 960);
   fs::remove(png);
+}
+
+// The per-frame lines of a --frame-stats file: every line that is neither a comment nor a "key: value".
+std::vector<std::string> FrameLines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (!line.empty() && line[0] != '#' && line.find(':') == std::string::npos) out.push_back(line);
+  return out;
+}
+
+TEST(GameExecutable, WritesItsFrameStatisticsAtQuitAndTheScreenshotStillComes) {
+  struct Case {
+    std::string env, args, mode;
+  };
+  const Case cases[] = {
+      {"", "--headless", "mode: headless\n"},
+      {"SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy", "", "mode: window\nrenderer: software\n"},
+  };
+  for (const Case& c : cases) {
+    fs::path stats = Shot("-stats.txt"), png = Shot("-stats.png");
+    Outcome r = RunGame(c.env, c.args + " --frames 40 --frame-stats " + stats.string() + " --screenshot " + png.string());
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::ifstream in(stats);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string text = ss.str();
+    EXPECT_NE(text.find(c.mode), std::string::npos) << text.substr(0, 400);
+    for (const char* key : {"\nlaunch_to_first_frame: ", "\nlaunch_to_first_screen: ", "\nframes: 40\n", "\nframe_cpu_p99: ",
+                            "\nresident_kb: ", "\nthreads: "})
+      EXPECT_NE(text.find(key), std::string::npos) << key;
+    EXPECT_EQ(text.find("launch_to_first_screen: -1"), std::string::npos) << "the first screen came within 40 frames";
+    EXPECT_EQ(FrameLines(text).size(), 40u);
+    EXPECT_TRUE(fs::exists(png));
+    fs::remove(stats);
+    fs::remove(png);
+  }
+}
+
+TEST(GameExecutable, AFrameStatisticsFileThatCannotBeWrittenFailsTheRun) {
+  Outcome r = RunGame("", "--headless --frames 2 --frame-stats /nonexistent-dir/stats.txt");
+  EXPECT_EQ(r.code, 1);
+  EXPECT_NE(r.err.find("gleamwhirl: frame statistics not saved: cannot write '/nonexistent-dir/stats.txt'"),
+            std::string::npos)
+      << r.err;
 }
 
 TEST(GameExecutable, AScreenshotThatCannotBeSavedFailsTheRun) {

@@ -9,6 +9,7 @@
 
 #include "app/data_folders.h"
 #include "app/frame_loop.h"
+#include "app/frame_stats.h"
 #include "app/game_input.h"
 #include "app/window_alerts.h"
 #include "engine/application.h"
@@ -20,12 +21,14 @@
 #include "engine/render/screen.h"
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/offscreen_rasteriser.h"
+#include "engine/sdl/sdl_render_backend.h"
 #include "events/fernly_pop_alarm.h"
 #include "events/leaderboard_templates.h"
 #include "events/live_events.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
 #include "platform/sound_settings_asset.h"
+#include "puzzle/auto_shooter.h"
 #include "puzzle/puzzle_effect_templates.h"
 #include "puzzle/puzzle_templates.h"
 #include "scene/scene_templates.h"
@@ -58,6 +61,16 @@ bool HasDisplay() {
   const char* w = std::getenv("WAYLAND_DISPLAY");
   const char* d = std::getenv("SDL_VIDEODRIVER");
   return (x && *x) || (w && *w) || (d && *d);
+}
+
+// Facts about this machine worth keeping between runs, never player data: $XDG_CACHE_HOME/gleamwhirl
+// (absolute only), else ~/.cache/gleamwhirl; empty without a home.
+std::string CacheFolder() {
+  const char* xdg = std::getenv("XDG_CACHE_HOME");
+  if (xdg && xdg[0] == '/') return std::string(xdg) + "/gleamwhirl";
+  const char* home = std::getenv("HOME");
+  if (home && home[0] == '/') return std::string(home) + "/.cache/gleamwhirl";
+  return {};
 }
 
 // Opens the player's store before anything else starts; false when the game must not run: no place
@@ -102,6 +115,27 @@ bool StartBridge(int port) {
   }
   std::printf("gleamwhirl: test-automation bridge at %s\n", server->listenerURI().c_str());
   std::fflush(stdout);
+  return true;
+}
+
+// The --frame-stats file; false, said on stderr, when it cannot be written.
+bool SaveFrameStats(const FrameStats& stats, const std::string& path, const engine::sdl::GameWindow* window) {
+  FrameStats::Facts facts;
+  facts.mode = window ? "window" : "headless";
+  if (window) {
+    facts.renderer = window->rendererName();
+    if (const engine::sdl::SdlRenderBackend* b = window->backend()) {
+      facts.presented = b->framesPresented();
+      facts.kept = b->framesKept();
+      facts.inPart = b->framesRedrawnInPart();
+    }
+  }
+  std::string error;
+  if (!stats.Write(path, facts, &error)) {
+    std::fprintf(stderr, "gleamwhirl: frame statistics not saved: %s\n", error.c_str());
+    return false;
+  }
+  engine::Log::Info("Frame statistics saved to " + path);
   return true;
 }
 
@@ -150,6 +184,7 @@ int RunGame(const AppOptions& options) {
       sdl::WindowSettings settings;
       settings.contentWidth = width;
       settings.contentHeight = height;
+      if (std::string cache = CacheFolder(); !cache.empty()) settings.rendererCache = cache + "/renderer.txt";
       window = sdl::GameWindow::Open(settings, &why);
     }
     if (!window) {
@@ -198,16 +233,24 @@ int RunGame(const AppOptions& options) {
   // The test-automation bridge exists only when asked for, and listens on the loopback interface.
   bool bridgeListens = true;
   if (options.automation) bridgeListens = StartBridge(options.automationPort.value_or(Tapwire::Server::kDefaultPort));
+  if (options.autoplay) {
+    GameObject* player = GameObject::Create("AutoShooter");
+    player->AddComponent<AutoShooter>();
+    player->DontDestroyOnLoad();
+    Log::Info("Autoplay: the game shoots by itself");
+  }
 
-  if (bridgeListens) RunFrames(options, window.get(), stopSignal);
+  std::unique_ptr<FrameStats> stats = options.frameStats ? std::make_unique<FrameStats>() : nullptr;
+  if (bridgeListens) RunFrames(options, window.get(), stopSignal, stats.get());
   bool shot = SaveScreenshotIfAsked(options);
+  bool statsSaved = !stats || SaveFrameStats(*stats, *options.frameStats, window.get());
   e.Shutdown();
   sdk::LeaderboardClient::Reset();  // calls still on their way are stopped
   const bool saved = PlayerPrefs::Close();  // a loss is logged
   sdk::DependencyCheck::Current().Join();
   InstallWindowAlerts(nullptr);  // the window goes next
   window.reset();
-  return shot && saved && bridgeListens ? 0 : 1;
+  return shot && saved && bridgeListens && statsSaved ? 0 : 1;
 }
 
 }  // namespace app

@@ -1,6 +1,5 @@
 // The ready popup in the running game: with the first level cleared the game starts on the level
-// map (a stand-in until the map is built), whose play button opens the ready popup of the level open
-// last; the popup's play starts that level. Touches go in as the window's would. The popup's picture
+// map, where a tap on level 2's ball opens its ready popup; the popup's play starts that level. Touches go in as the window's would. The popup's picture
 // is kept beside the test ("ready_popup_in_game.png") for a person to look at.
 #include <gtest/gtest.h>
 
@@ -16,9 +15,12 @@
 #include "engine/player_prefs.h"
 #include "engine/render/headless_render_backend.h"
 #include "engine/sdl/screenshot.h"
+#include "engine/render/camera.h"
+#include "platform/hf_pool.h"
 #include "platform/platform_test_fixture.h"
 #include "scene/scene.h"
 #include "scene/scene_templates.h"
+#include "screens/level_handler.h"
 #include "sdk/dependency_check.h"
 
 namespace app {
@@ -26,7 +28,6 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 // Screen pixels from the bottom left of the 640 x 960 picture.
-constexpr engine::Vector2 kMapPlayButton{320, 326};
 constexpr engine::Vector2 kPopupPlayButton{320, 353};
 
 class ReadyPopupInGame : public Hollyfen::testing::PlatformTest {
@@ -54,7 +55,15 @@ TEST_F(ReadyPopupInGame, TheMapsPlayOpensTheReadyPopupWhosePlayStartsTheLevel) {
   InstallGameInput();
   ASSERT_TRUE(StepUntil([] { return Settled() && Scene::CurrentScene()->name() == "LevelScene"; }));
 
-  engine::Input::PushTap(kMapPlayButton);
+  // Level 2's ball, where the map's camera shows it.
+  LevelHandler* ball = nullptr;
+  for (LevelHandler* b : Hollyfen::HFPool::GetUsingItems<LevelHandler>(LevelHandler::kTemplateName))
+    if (b->level && b->level->levelNumber == 1) ball = b;
+  ASSERT_NE(ball, nullptr);
+  engine::Camera* cam = Scene::FindCameraForObject(ball->gameObject());
+  ASSERT_NE(cam, nullptr);
+  const engine::Vector3 at = cam->WorldToScreenPoint(ball->transform().position());
+  engine::Input::PushTap({at.x, at.y});
   ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen("ReadyPopup") && Settled(); }));
   std::string error;
   auto img = engine::sdl::Screenshot::RenderOffscreen(backend->lastFrame(), 640, 960, &error);

@@ -13,12 +13,13 @@ play_packages=(
   libcpp-httplib-dev libpugixml-dev libprotobuf-dev nlohmann-json3-dev
   fonts-dejavu-core
 )
-# Only the tests, the benchmarks and the fuzz targets.
+# Only the tests, the benchmarks and the fuzz targets (Xvfb: the window benchmark's display).
 test_packages=(
   git python3
   libgtest-dev libgmock-dev libbenchmark-dev
   protobuf-compiler
   clang-14 libclang-rt-14-dev
+  xvfb
 )
 
 case "${1:-}" in

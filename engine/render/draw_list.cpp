@@ -1,6 +1,8 @@
 #include "engine/render/draw_list.h"
 
 #include <algorithm>
+#include <cstring>
+#include <type_traits>
 
 #include "engine/render/sprite_drawing.h"
 
@@ -53,6 +55,40 @@ std::vector<std::string> DrawList::Describe() const {
   out.reserve(items_.size());
   for (const DrawItem& item : items_) out.push_back(Describe(item));
   return out;
+}
+
+namespace {
+
+// Bit-exact, unlike the math types' own tolerant ==: a pixel may move by less than their tolerance.
+template <typename T>
+bool Bits(const T& a, const T& b) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
+
+bool DrawList::SameLook(const DrawItem& a, const DrawItem& b) {
+  return a.kind == b.kind && a.pass == b.pass && a.camera == b.camera && a.sortingOrder == b.sortingOrder &&
+         Bits(a.depth, b.depth) && Bits(a.color, b.color) && a.sprite == b.sprite && a.texture == b.texture &&
+         Bits(a.corners, b.corners) && Bits(a.uvs, b.uvs) && Bits(a.rect, b.rect) && a.clipped == b.clipped &&
+         Bits(a.clip, b.clip) && a.alignment == b.alignment && Bits(a.fontSize, b.fontSize) &&
+         a.firstVertex == b.firstVertex && a.vertexCount == b.vertexCount && a.firstIndex == b.firstIndex &&
+         a.indexCount == b.indexCount;
+}
+
+bool DrawList::SameItem(const DrawItem& a, const DrawItem& b) {
+  return SameLook(a, b) && a.sourceId == b.sourceId && Bits(a.text, b.text) && Bits(a.font, b.font) &&
+         Bits(a.source, b.source);
+}
+
+bool DrawList::SameItems(const DrawList& other) const {
+  if (items_.size() != other.items_.size() || vertices_.size() != other.vertices_.size() ||
+      indices_ != other.indices_ || chars_ != other.chars_)
+    return false;
+  if (!vertices_.empty() && std::memcmp(vertices_.data(), other.vertices_.data(), vertices_.size() * sizeof(DrawVertex)) != 0)
+    return false;
+  return std::equal(items_.begin(), items_.end(), other.items_.begin(), SameItem);
 }
 
 }  // namespace engine

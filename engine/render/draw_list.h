@@ -87,6 +87,14 @@ class DrawList {
   std::vector<uint32_t>& indices() { return indices_; }
   const std::vector<uint32_t>& indices() const { return indices_; }
   size_t Count(DrawKind kind) const;
+  // Whether `other` draws exactly the same items (bit-exact numbers, the same sprites, textures and
+  // texts in the same order). What the sprites and textures hold is not looked at: the backend checks
+  // their revisions itself.
+  bool SameItems(const DrawList& other) const;
+  // Two items that draw alike, bit for bit, apart from where their strings are stored and which
+  // object drew them (compare the strings themselves); SameItem also compares those.
+  static bool SameLook(const DrawItem& a, const DrawItem& b);
+  static bool SameItem(const DrawItem& a, const DrawItem& b);
 
   // One line per item, for tests and logs, e.g. "camera0 quad bbl_red @Ball", "canvas text \"OK\" @Label",
   // "gui texture @Fader".

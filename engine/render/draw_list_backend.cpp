@@ -6,6 +6,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/gui.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_catalogue.h"
+#include "engine/render/texture_2d.h"
 
 namespace engine {
 namespace {
@@ -53,9 +55,23 @@ void DrawListBackend::EndFrame() {
     item.source = building_.Store(gui_.Str(gui[i].source));
   }
 
+  // Compared before the swap, while the last frame's textures are still held (no address is reused).
+  Stamp(building_, buildingStamp_);
+  comparable_ = frames_ > 0 && buildingStamp_ == lastStamp_;
+  unchanged_ = comparable_ && building_.SameItems(last_);
+  if (unchanged_) ++framesUnchanged_;
   std::swap(building_, last_);
+  std::swap(buildingStamp_, lastStamp_);
   ++frames_;
   Present(last_);
+  comparable_ = false;
+}
+
+void DrawListBackend::Stamp(const DrawList& list, std::vector<uint64_t>& out) const {
+  out.clear();
+  out.push_back(SpriteCatalogue::revision());
+  for (const DrawItem& item : list.items())
+    if (item.texture) out.push_back(item.texture->version());
 }
 
 void DrawListBackend::BuildCameras(DrawList& list) {

@@ -3,8 +3,10 @@
 // the renderers it sees (active, enabled, on a layer in its culling mask, inside its view) farther
 // first and then by sorting order; then the canvas; then the OnGUI commands by depth. Enabled cameras
 // with a target texture draw into their target first and not on the screen. Subclasses present the
-// finished list (the window backend rasterises it); the last frame stays readable.
+// finished list (the window backend rasterises it); the last frame stays readable. It also tells
+// whether a frame shows exactly the picture of the one before, so a window can leave it on screen.
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -27,6 +29,11 @@ class DrawListBackend : public RenderBackend {
   // What the last finished frame drew.
   const DrawList& lastFrame() const { return last_; }
   int framesDrawn() const { return frames_; }
+  // True when the last frame draws the very same items as the frame before, from sprites and
+  // textures that have not changed since: the same picture, pixel for pixel. False for the first.
+  bool lastFrameUnchanged() const { return unchanged_; }
+  // Frames so far that were unchanged in that sense.
+  int framesUnchanged() const { return framesUnchanged_; }
 
   // The backend collecting OnGUI commands right now, or none outside the GUI pass.
   static DrawListBackend* collecting();
@@ -39,9 +46,14 @@ class DrawListBackend : public RenderBackend {
 
  protected:
   virtual void Present(const DrawList& /*frame*/) {}
+  // During Present: the frame before, when it was drawn from the same sprite looks and texture
+  // contents (so only its items can differ from this one's); none otherwise.
+  const DrawList* previousFrame() const { return comparable_ ? &building_ : nullptr; }
 
  private:
   void BuildCameras(DrawList& list);
+  // The versions of the list's textures in item order, and the sprite catalogue's revision.
+  void Stamp(const DrawList& list, std::vector<uint64_t>& out) const;
 
   DrawList building_, last_, gui_;
   std::vector<std::pair<Camera*, int>> cameras_;
@@ -49,6 +61,9 @@ class DrawListBackend : public RenderBackend {
   CameraWalk walk_;
   std::vector<size_t> guiOrder_;
   int frames_ = 0;
+  std::vector<uint64_t> buildingStamp_, lastStamp_;
+  bool unchanged_ = false, comparable_ = false;
+  int framesUnchanged_ = 0;
 };
 
 }  // namespace engine

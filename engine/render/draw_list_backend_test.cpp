@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
+#include <memory>
 
 #include "engine/render/camera.h"
 #include "engine/render/gui.h"
@@ -12,6 +15,7 @@
 #include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/texture_2d.h"
 #include "engine/render/draw_list_test_fixture.h"
 #include "engine/test_support.h"
 
@@ -141,6 +145,55 @@ TEST_F(DrawListTest, TextAndMeshesCarryTheirContent) {
   ASSERT_EQ(m.vertexCount, 4u);
   ExpectNear(Frame().vertices()[m.firstVertex + 3].position, {368, 432});
   EXPECT_EQ(Frame().vertices()[m.firstVertex + 3].color, Color::blue());
+}
+
+
+// An OnGUI layer drawing a texture, as the fader does.
+class TextureLayer : public Component {
+ public:
+  explicit TextureLayer(std::shared_ptr<Texture2D> t) : texture(std::move(t)) {}
+  void OnGUI() override { GUI::DrawTexture(Rect(0, 0, 64, 64), texture); }
+  std::shared_ptr<Texture2D> texture;
+};
+
+TEST_F(DrawListTest, AFrameIsUnchangedOnlyWhenItDrawsTheSamePictureAsTheOneBefore) {
+  MakeCamera("cam", 0, ~0u);
+  SpriteRenderer* ball = Sprite("Ball", {0, 0, 0});
+  auto* label = GameObject::Create("Label")->AddComponent<TextMesh>();
+  label->SetText("Level 1");
+  auto texture = std::make_shared<Texture2D>(2, 2);
+  GameObject::Create("Layer")->AddComponent<TextureLayer>(texture);
+  Step();
+  EXPECT_FALSE(backend_->lastFrameUnchanged()) << "the first frame";
+  Step();
+  EXPECT_TRUE(backend_->lastFrameUnchanged());
+
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+  };
+  const Case cases[] = {
+      // Less than the vector's own tolerance, but a pixel's edge may still move.
+      {"a move by a millionth", [&] { ball->transform().SetPosition({1e-6f, 0, 0}); }},
+      {"another tint", [&] { ball->SetColor(Color(1, 1, 1, 0.999f)); }},
+      {"another sprite", [&] { ball->SetSprite("particle"); }},
+      {"the sprite's name drawn anew", [&] {
+         SpriteDrawing d = *SpriteCatalogue::Find("particle");
+         d.fill = Color::red();
+         SpriteCatalogue::Register(d);
+       }},
+      {"another text", [&] { label->SetText("Level 2"); }},
+      {"the texture's pixels applied", [&] { texture->Apply(); }},
+      {"a renderer switched off", [&] { ball->SetEnabled(false); }},
+  };
+  for (const Case& c : cases) {
+    c.change();
+    Step();
+    EXPECT_FALSE(backend_->lastFrameUnchanged()) << c.what;
+    Step();
+    EXPECT_TRUE(backend_->lastFrameUnchanged()) << "the frame after " << c.what;
+  }
+  EXPECT_EQ(backend_->framesUnchanged(), 1 + static_cast<int>(std::size(cases)));
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ struct CatalogueState {
   // Node-based, so resolved drawings keep their address while names are added.
   std::map<std::string, SpriteDrawing, std::less<>> drawings;
   bool builtinsLoaded = false;
+  uint64_t revision = 0;
 };
 
 CatalogueState& State() {
@@ -36,8 +37,10 @@ CatalogueState& Loaded() {
 void SpriteCatalogue::Register(SpriteDrawing drawing) {
   CatalogueState& s = Loaded();
   auto it = s.drawings.find(drawing.name);
-  if (it != s.drawings.end())
+  if (it != s.drawings.end()) {
     it->second = std::move(drawing);
+    ++s.revision;
+  }
   else
     s.drawings.emplace(drawing.name, std::move(drawing));
 }
@@ -71,9 +74,12 @@ std::vector<std::string> SpriteCatalogue::Names() {
   return out;
 }
 
+uint64_t SpriteCatalogue::revision() { return State().revision; }
+
 void SpriteCatalogue::Reset() {
   CatalogueState& s = State();
   s.drawings.clear();
+  ++s.revision;
   s.builtinsLoaded = false;
 }
 

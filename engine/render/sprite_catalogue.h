@@ -3,6 +3,7 @@
 // use and after Engine::Reset(); more names can be registered in code. An unknown name resolves to a
 // visible placeholder and logs one warning per name. Resolved drawings stay valid until the reset.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,10 @@ class SpriteCatalogue {
   static bool Has(std::string_view name) { return Find(name) != nullptr; }
   // Registered names in order, placeholders excluded.
   static std::vector<std::string> Names();
+
+  // Counts every change of a drawing already handed out (a name registered again, a reset), so a
+  // frame drawn from the same drawings at the same revision looks the same.
+  static uint64_t revision();
 
   // Back to the built-in set, with the warnings forgotten.
   static void Reset();

@@ -5,9 +5,11 @@
 
 #include "engine/audio/audio.h"
 #include "engine/engine.h"
+#include "engine/log.h"
 #include "engine/render/draw_list_backend.h"
 #include "engine/render/screen.h"
 #include "engine/sdl/mixer_audio_backend.h"
+#include "engine/sdl/render_driver.h"
 #include "engine/sdl/sdl_render_backend.h"
 
 namespace engine::sdl {
@@ -27,6 +29,11 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
   w->settings_ = settings;
   w->settings_.contentWidth = std::max(1, settings.contentWidth);
   w->settings_.contentHeight = std::max(1, settings.contentHeight);
+  // Asked before this process starts its video, and answered while the window is made; a GPU the
+  // cache names is checked in the process instead.
+  const std::optional<std::string> cached = RenderDriver::ReadCache(settings.rendererCache);
+  RenderDriver::Probe probe =
+      cached && !RenderDriver::DrawsInSoftware(*cached) ? RenderDriver::Probe() : RenderDriver::Probe::Start();
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return fail(std::string("no display (") + SDL_GetError() + ")");
   w->videoStarted_ = true;
 
@@ -38,15 +45,27 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
     width = std::max(1, static_cast<int>(std::floor(width * k)));
     height = std::max(1, static_cast<int>(std::floor(height * k)));
   }
-  w->window_ = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  // Made hidden and shown once its renderer is chosen, which may take a window of its own.
+  auto make = [&] {
+    return SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  };
+  w->window_ = make();
   if (!w->window_) return fail(std::string("cannot open a window (") + SDL_GetError() + ")");
+  RenderDriver::Choice choice = RenderDriver::Create(w->window_, settings.vsync, make, probe, cached);
+  w->window_ = choice.window;
+  if (!choice.renderer) return fail("cannot draw in the window (" + choice.error + ")");
+  SDL_Renderer* r = choice.renderer;
+  w->rendererName_ = choice.name;
+  if (!choice.fromCache && !choice.glRenderer.empty() && choice.glRenderer != cached.value_or(""))
+    RenderDriver::WriteCache(settings.rendererCache, choice.glRenderer);
+  w->cachedGl_ = choice.fromCache ? cached : std::nullopt;
+  if (probe.asked()) w->probe_ = std::move(probe);
+  if (!choice.glRenderer.empty() && choice.name == "software")
+    Log::Info("Drawing with SDL's software renderer: the OpenGL renderer \"" + choice.glRenderer + "\" draws in software too");
   SDL_SetWindowMinimumSize(w->window_, std::max(64, w->settings_.contentWidth / 4), std::max(64, w->settings_.contentHeight / 4));
+  SDL_ShowWindow(w->window_);
 
-  Uint32 flags = SDL_RENDERER_ACCELERATED | (settings.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-  SDL_Renderer* r = SDL_CreateRenderer(w->window_, -1, flags);
-  if (!r) r = SDL_CreateRenderer(w->window_, -1, SDL_RENDERER_SOFTWARE);
-  if (!r) return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
   w->renderer_ = std::make_unique<SdlRenderer>(r, true);
   Screen::SetResolution(w->settings_.contentWidth, w->settings_.contentHeight);
   w->FollowWindowShape();
@@ -61,6 +80,10 @@ std::unique_ptr<GameWindow> GameWindow::Open(const WindowSettings& settings, std
 }
 
 GameWindow::~GameWindow() {
+  // The question asked meanwhile (long answered as a rule): its answer is for the next start.
+  if (probe_.asked())
+    if (std::optional<std::string> gl = probe_.Answer(1000); gl && gl != cachedGl_)
+      RenderDriver::WriteCache(settings_.rendererCache, *gl);
   if (Attached()) Engine::Get().SetRenderBackend(nullptr);
   if (audio()) Audio::SetBackend(nullptr);  // back to the silent one while SDL still runs
   renderer_.reset();  // before its window
@@ -76,6 +99,7 @@ bool GameWindow::Attached() const { return backend_ && Engine::Get().renderBacke
 
 void GameWindow::AttachTo(Engine& engine) {
   auto backend = std::make_unique<SdlRenderBackend>(*renderer_);
+  sdlBackend_ = backend.get();
   backend_ = backend.get();
   engine.SetRenderBackend(std::move(backend));
 }
@@ -87,6 +111,7 @@ void GameWindow::UpdateLetterbox() {
   Letterbox box = Letterbox::Fit(Screen::width(), Screen::height(), ow, oh, ww, wh);
   renderer_->SetLetterbox(box);
   events_.SetLetterbox(box);
+  if (Attached()) sdlBackend_->Invalidate();
 }
 
 bool GameWindow::FollowWindowShape() {
@@ -115,8 +140,14 @@ void GameWindow::PumpEvents(int waitMs) {
   // The screen can also turn without the window changing (the game locks or unlocks rotation).
   resized |= FollowWindowShape() || Screen::width() != box.contentWidth || Screen::height() != box.contentHeight;
   if (resized) UpdateLetterbox();
-  if ((events_.TakeExposed() || resized) && paused()) Redraw();
+  // The window lost its picture or changed shape: shown again now while paused, else by the next frame.
+  if (events_.TakeExposed() || resized) {
+    if (paused()) Redraw();
+    else if (Attached()) sdlBackend_->Invalidate();
+  }
 }
+
+const SdlRenderBackend* GameWindow::backend() const { return Attached() ? sdlBackend_ : nullptr; }
 
 void GameWindow::Redraw() {
   if (!Attached() || backend_->framesDrawn() == 0) return;

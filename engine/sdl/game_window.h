@@ -5,14 +5,17 @@
 // plays the game's sound through SDL2_mixer (silent, with one warning, when no device opens).
 // The window stands for the phone: its shape is how the device is held (wider than high is turned
 // to landscape), so the engine's screen turns with it where auto-rotation allows, and the content
-// is always the engine's screen size.
+// is always the engine's screen size. A frame that shows exactly the last picture is not drawn again
+// (see SdlRenderBackend); the render driver is chosen by RenderDriver.
 
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/sdl/letterbox.h"
+#include "engine/sdl/render_driver.h"
 #include "engine/sdl/sdl_renderer.h"
 #include "engine/sdl/window_events.h"
 
@@ -24,6 +27,7 @@ class DrawListBackend;
 namespace engine::sdl {
 
 class MixerAudioBackend;
+class SdlRenderBackend;
 
 struct WindowSettings {
   int contentWidth = 640, contentHeight = 960;
@@ -31,6 +35,7 @@ struct WindowSettings {
   bool vsync = true;
   bool fitToDisplay = true;  // shrink the first size so the window fits the screen
   bool audio = true;
+  std::string rendererCache;  // the render driver's cache file (see RenderDriver); empty: none
 };
 
 class GameWindow {
@@ -54,6 +59,10 @@ class GameWindow {
   const Letterbox& letterbox() const { return events_.letterbox(); }
   // The installed audio backend, or none when the game is silent.
   MixerAudioBackend* audio() const;
+  // SDL's name of the render driver drawing the window ("opengl", "software", ...).
+  const std::string& rendererName() const { return rendererName_; }
+  // The engine's backend drawing into this window, or none when not attached.
+  const SdlRenderBackend* backend() const;
 
  private:
   GameWindow() = default;
@@ -68,6 +77,10 @@ class GameWindow {
   std::unique_ptr<SdlRenderer> renderer_;
   WindowEvents events_;
   DrawListBackend* backend_ = nullptr;  // owned by the engine
+  SdlRenderBackend* sdlBackend_ = nullptr;  // the same one
+  std::string rendererName_;
+  RenderDriver::Probe probe_;  // still asking, for the next start, when the cache answered this one
+  std::optional<std::string> cachedGl_;
   MixerAudioBackend* audio_ = nullptr;  // owned by the engine's audio front
   bool videoStarted_ = false;
   int shapeWidth_ = 0, shapeHeight_ = 0;  // the window's size when its shape was last reported

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/sdl/sdl_render_backend.h"
 #include "engine/test_support.h"
 
 namespace engine::sdl {
@@ -93,6 +94,38 @@ TEST_F(GameWindowTest, TurningTheWindowTurnsTheScreenWhereAutoRotationAllows) {
     window_->PumpEvents();
     EXPECT_EQ(window_->letterbox().contentWidth, 640);
   }
+}
+
+// The same picture is not drawn twice; a change, a new window size or an exposed window is drawn.
+TEST_F(GameWindowTest, AStillFrameIsLeftOnScreenUntilThePictureOrTheWindowChanges) {
+  const SdlRenderBackend* backend = window_->backend();
+  ASSERT_NE(backend, nullptr);
+  EXPECT_EQ(window_->rendererName(), "software");
+  Step(3);
+  EXPECT_EQ(backend->framesPresented(), 1);
+  EXPECT_EQ(backend->framesKept(), 2);
+  auto img = window_->renderer().ReadContent();
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->At(320, 480), kGreen.ToColor32()) << "the kept picture is still there";
+
+  GameObject::Find("Ball")->transform().SetPosition({0.5f, 0, 0});
+  Step(2);
+  EXPECT_EQ(backend->framesPresented(), 2);
+
+  SDL_SetWindowSize(window_->window(), 700, 960);
+  window_->PumpEvents();
+  Step();
+  EXPECT_EQ(backend->framesPresented(), 3);
+
+  SDL_Event exposed{};
+  exposed.type = SDL_WINDOWEVENT;
+  exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+  exposed.window.windowID = SDL_GetWindowID(window_->window());
+  SDL_PushEvent(&exposed);
+  window_->PumpEvents();
+  Step(2);
+  EXPECT_EQ(backend->framesPresented(), 4);
+  EXPECT_EQ(backend->framesKept(), 4);
 }
 
 TEST_F(GameWindowTest, TheQuitEventEndsTheGameAndClosingDetachesTheBackend) {

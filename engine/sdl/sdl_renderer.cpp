@@ -67,6 +67,8 @@ size_t SdlRenderer::SpriteKeyHash::operator()(const SpriteKey& k) const {
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, bool owned) : renderer_(renderer), owned_(owned) {
   int w = 1, h = 1;
   if (renderer_) SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_RendererInfo info{};
+  keepsPicture_ = renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   box_ = Letterbox::Fit(w, h, w, h);
 }
 
@@ -96,7 +98,65 @@ void SdlRenderer::SetLetterbox(const Letterbox& box) {
   box_ = box;
 }
 
-void SdlRenderer::Draw(const DrawList& list) {
+void SdlRenderer::Draw(const DrawList& list) { DrawWithin(list, nullptr); }
+
+bool SdlRenderer::Bounds(const DrawItem& item, SDL_Rect& out) const {
+  switch (item.kind) {
+    case DrawKind::Clear:
+    case DrawKind::Texture: out = ToPixels(box_.ToOutput(item.rect)); break;
+    case DrawKind::Quad: {
+      float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+      for (const Vector2& c : item.corners) {
+        Vector2 o = box_.ToOutput(c);
+        if (!std::isfinite(o.x) || !std::isfinite(o.y)) return false;
+        x0 = std::min(x0, o.x), y0 = std::min(y0, o.y), x1 = std::max(x1, o.x), y1 = std::max(y1, o.y);
+      }
+      // Rounded edges and the renderer's own filtering stay within two pixels of the corners.
+      constexpr float kMargin = 2;
+      const float limit = 1 << 24;
+      if (x1 - x0 > limit || y1 - y0 > limit) return false;
+      int ix0 = static_cast<int>(std::floor(x0 - kMargin)), iy0 = static_cast<int>(std::floor(y0 - kMargin));
+      out = SDL_Rect{ix0, iy0, static_cast<int>(std::ceil(x1 + kMargin)) - ix0, static_cast<int>(std::ceil(y1 + kMargin)) - iy0};
+      break;
+    }
+    default: return false;  // a text's texture and a mesh's triangles reach past any box the list gives
+  }
+  return true;
+}
+
+bool SdlRenderer::DrawChanges(const DrawList& list, const DrawList& previous) {
+  auto whole = [&] {
+    Draw(list);
+    return false;
+  };
+  const auto& now = list.items();
+  const auto& before = previous.items();
+  if (!keepsPicture_ || now.size() != before.size() || list.indices() != previous.indices() ||
+      list.vertices().size() != previous.vertices().size() ||
+      (!list.vertices().empty() &&
+       std::memcmp(list.vertices().data(), previous.vertices().data(), list.vertices().size() * sizeof(DrawVertex)) != 0))
+    return whole();
+  int ow = 1, oh = 1;
+  SDL_GetRendererOutputSize(renderer_, &ow, &oh);
+  SDL_Rect damage{0, 0, 0, 0};
+  for (size_t i = 0; i < now.size(); ++i) {
+    const DrawItem &x = now[i], &y = before[i];
+    if (DrawList::SameLook(x, y) && list.text(x) == previous.text(y) && list.font(x) == previous.font(y)) continue;
+    SDL_Rect r[2];
+    if (!Bounds(x, r[0]) || !Bounds(y, r[1])) return whole();
+    for (const SDL_Rect& b : r) {
+      if (b.w <= 0 || b.h <= 0) continue;
+      if (damage.w <= 0 || damage.h <= 0) damage = b;
+      else SDL_UnionRect(&damage, &b, &damage);
+    }
+  }
+  damage = Intersect(damage, SDL_Rect{0, 0, ow, oh});
+  if (static_cast<int64_t>(damage.w) * damage.h * 2 > static_cast<int64_t>(ow) * oh) return whole();
+  DrawWithin(list, &damage);
+  return true;
+}
+
+void SdlRenderer::DrawWithin(const DrawList& list, const SDL_Rect* within) {
   ++frame_;
   stats_.itemsDrawn = 0;
   int ow = 1, oh = 1;
@@ -114,11 +174,13 @@ void SdlRenderer::Draw(const DrawList& list) {
   if (!covered) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
+    if (within) SDL_RenderFillRect(renderer_, within);  // (a clear ignores the clip)
+    else SDL_RenderClear(renderer_);
   }
 
   for (const DrawItem& item : list.items()) {
     SDL_Rect clip = item.clipped ? Intersect(ToPixels(box_.ToOutput(item.clip)), content_) : content_;
+    if (within) clip = Intersect(clip, *within);
     if (clip.w <= 0 || clip.h <= 0) continue;
     SetClip(clip);
     switch (item.kind) {

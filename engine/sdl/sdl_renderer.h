@@ -47,6 +47,14 @@ class SdlRenderer {
 
   // One frame: the whole output black (the bars), then every item, nothing outside the content.
   void Draw(const DrawList& list);
+  // The same frame, drawn only inside the pixels where it can differ from `previous`, the frame the
+  // output shows now, drawn from the same sprite looks and textures. Outside them both frames draw
+  // the same items, so the pixels there stay right. True when it drew so; false when it drew the
+  // whole frame instead: an output that does not keep its picture, texts or meshes that changed,
+  // another count of items, or changes over half the output.
+  bool DrawChanges(const DrawList& list, const DrawList& previous);
+  // Whether the output keeps its pixels from one present to the next (SDL's software renderer).
+  bool keepsPicture() const { return keepsPicture_; }
   // The content area as drawn so far (read it before the frame is presented).
   std::optional<PngImage> ReadContent(std::string* error = nullptr) const;
 
@@ -91,6 +99,10 @@ class SdlRenderer {
     int lastUsed = 0;
   };
 
+  // Draws `list`, inside `within` when given.
+  void DrawWithin(const DrawList& list, const SDL_Rect* within);
+  // Where an item of these kinds can put pixels on the output; false for the kinds not bounded here.
+  bool Bounds(const DrawItem& item, SDL_Rect& out) const;
   void DrawClear(const DrawItem& item);
   void DrawQuad(const DrawItem& item);
   void DrawText(const DrawList& list, const DrawItem& item);
@@ -120,6 +132,7 @@ class SdlRenderer {
   int frame_ = 0;
   SDL_Rect content_{}, clip_{};
   bool clipSet_ = false;
+  bool keepsPicture_ = false;
 
   uint32_t nextLook_ = 1;
   std::unordered_map<const SpriteDrawing*, Look> looks_;

@@ -4,6 +4,9 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <functional>
+#include <iterator>
+#include <vector>
 #include <utility>
 #include <filesystem>
 
@@ -251,6 +254,49 @@ TEST_F(SdlRendererTest, ASteadyFrameMakesNoTexturesAndANewLookIsDrawnAtOnce) {
   ASSERT_TRUE(img);
   // The second ball (a red one) at (-2, 0): window pixel (224, 480).
   EXPECT_TRUE(Near(img->At(224, 480), Color32(0, 255, 0, 255)));
+}
+
+// Redrawing only what changed gives the very picture a whole redraw gives: balls moved, turned,
+// tinted, swapped and hidden over a letterboxed output, frame after frame.
+TEST_F(SdlRendererTest, DrawingOnlyTheChangesGivesTheWholeFramesPicture) {
+  std::vector<GameObject*> balls;
+  for (int i = 0; i < 12; ++i) {
+    GameObject* ball = GameObject::Create("Ball");
+    ball->transform().SetPosition({static_cast<float>(i % 4) * 1.5f - 3, static_cast<float>(i / 4) * 1.5f, 0});
+    ball->AddComponent<SpriteRenderer>(i % 2 ? "red_ball" : "blue_ball");
+    balls.push_back(ball);
+  }
+  auto parts = SdlRenderer::CreateOffscreen(800, 960), whole = SdlRenderer::CreateOffscreen(800, 960);
+  ASSERT_TRUE(parts && whole);
+  ASSERT_TRUE(parts->keepsPicture());
+  for (auto* r : {parts.get(), whole.get()}) r->SetLetterbox(Letterbox::Fit(640, 960, 800, 960));
+  Step();
+  DrawList before = backend_->lastFrame();
+  parts->Draw(before);
+  const std::function<void()> changes[] = {
+      [&] { balls[0]->transform().SetPosition({0.3f, -2.2f, 0}); },
+      [&] { balls[1]->transform().SetRotation(engine::Quaternion::Euler(0, 0, 33)); },
+      [&] { balls[2]->GetComponent<SpriteRenderer>()->SetColor(Color(1, 1, 1, 0.4f)); },
+      [&] { balls[3]->GetComponent<SpriteRenderer>()->SetSprite("blue_ball"); },
+      [&] { balls[4]->SetActive(false); },
+      [&] {},
+  };
+  int drawnInPart = 0;
+  for (const auto& change : changes) {
+    change();
+    Step();
+    const DrawList& now = backend_->lastFrame();
+    drawnInPart += parts->DrawChanges(now, before) ? 1 : 0;
+    whole->Draw(now);
+    auto a = parts->ReadContent(), b = whole->ReadContent();
+    ASSERT_TRUE(a && b);
+    int differing = 0;
+    for (int y = 0; y < a->height(); ++y)
+      for (int x = 0; x < a->width(); ++x) differing += a->At(x, y) == b->At(x, y) ? 0 : 1;
+    EXPECT_EQ(differing, 0) << "after change " << drawnInPart;
+    before = now;
+  }
+  EXPECT_EQ(drawnInPart, static_cast<int>(std::size(changes)) - 1) << "a vanished ball changes the count of items";
 }
 
 TEST_F(SdlRendererTest, LetterboxedContentIsScaledIntoItsArea) {
