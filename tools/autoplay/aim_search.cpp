@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "puzzle/auto_shooter.h"
 #include "puzzle/bubble_grid.h"
 #include "puzzle/bubble_handler.h"
 #include "puzzle/puzzle_ctrl.h"
@@ -18,13 +19,7 @@ engine::Vector3 AimSearch::AimTarget(const PuzzleCtrl& pc, float degrees) {
           from.z};
 }
 
-Point AimSearch::LandingOf(PuzzleCtrl& pc, float degrees) {
-  BubbleHandler* bubble = pc.itemShooter ? pc.itemShooter.get() : pc.shooter.get();
-  pc.SetShooterDirection(AimTarget(pc, degrees), bubble->transform().position());
-  pc.movePaths.clear();
-  pc.SetDestPosition(bubble);
-  return pc.parkingStateInfo.destPoint;
-}
+Point AimSearch::LandingOf(PuzzleCtrl& pc, float degrees) { return AutoShooter::Aim(pc, AimTarget(pc, degrees)); }
 
 double AimSearch::Value(const BoardModel& before, const BoardModel::Outcome& o) {
   const int gain = before.MustClearLeft() - o.mustClearLeft;  // -1 when the shot only joins the board

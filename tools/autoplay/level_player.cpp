@@ -13,12 +13,12 @@
 #include "engine/render/camera.h"
 #include "engine/resources.h"
 #include "platform/hf_sound.h"
+#include "puzzle/auto_shooter.h"
 #include "puzzle/board_text.h"
 #include "puzzle/bubble_grid.h"
 #include "puzzle/bubble_handler.h"
 #include "puzzle/coordinate.h"
 #include "puzzle/i_play_scene_tutorial.h"
-#include "puzzle/idle_pump.h"
 #include "puzzle/puzzle_ctrl.h"
 #include "puzzle/puzzle_effect_templates.h"
 #include "puzzle/puzzle_play_area.h"
@@ -65,13 +65,6 @@ void RegisterSilentSounds() {
 void Step(int64_t& frames) {
   engine::Engine::Get().Step(LevelPlayer::kDt);
   ++frames;
-}
-
-// The launcher waits for the player: in play, moves left, loaded and still, the phases idle.
-bool Ready(const PuzzleCtrl& pc) {
-  return pc.State() == GAMESTATE::PLAY && pc.CanShoot() && !pc.IsStart && pc.shooter && pc.grid &&
-         pc.shooterState == ShooterState::Stay && pc.ballChangeState == BallChangeState::None &&
-         pc.Pump() == pc.idlePump.get() && !(pc.playCurtain && pc.playCurtain->activeSelf());
 }
 
 }  // namespace
@@ -128,7 +121,7 @@ PlayResult LevelPlayer::Play(Data::Level& level, const std::string& package) {
       r.note = "stalled: no clear, failure or ready launcher for " + std::to_string(kTurnFrames) + " frames";
       break;
     }
-    if (Ready(*pc)) {
+    if (AutoShooter::Ready(*pc)) {
       // A charged bomb is taken into the launcher when it is waiting.
       if (pc->hasFireBubble && !pc->itemShooter) {
         pc->BallFire(false);
@@ -140,7 +133,7 @@ PlayResult LevelPlayer::Play(Data::Level& level, const std::string& package) {
       if (choice.swap) {
         pc->BallChange();
         for (int i = 0; i < 120 && pc->ballChangeState != BallChangeState::None; ++i) Step(r.frames);
-        if (!Ready(*pc)) continue;
+        if (!AutoShooter::Ready(*pc)) continue;
       }
       const Point landing = AimSearch::LandingOf(*pc, choice.degrees);
       if (trace_)

@@ -4,7 +4,7 @@
 The levels are made from a fixed seed, so running this again writes the same texts: a level author
 changes the rules here, runs it, plays the result with tools/autoplay and checks the texts in.
 
-    python3 tools/levelgen/make_levels.py [--out resources/Data/text] [--results tools/levelgen/autoplay_results.tsv]
+    python3 tools/levelgen/make_levels.py [--out resources/Data/text] [--results FILE]
 
 Difficulty rises within a package of 20 (a short breather at its start, the hardest level last) and
 across packages (more rows, more colours, looser colour groups, more special bubbles, fewer spare
@@ -12,9 +12,17 @@ moves). Each bubble kind first shows up on an easy level built around it; the le
 speak to carry what their tutorial shows (level 2 a big drop for the fire gauge, 11 metal, 31 ice,
 71 black holes, 131 morph, 221 ghosts, 281 clouds, 341 wood, 521 minus, 571 plus, 611 duo, 641 paint).
 
-With --results (the table tools/autoplay writes with --tsv), the move budget and the star thresholds
-follow what the automatic player needed and scored on each level: moves leave room over its count,
-and the three stars sit at fixed shares of its score.
+The move budget and the star thresholds follow what the automatic player needed and scored on each
+level, from the table tools/autoplay writes with --tsv (by default the checked-in
+autoplay_results.tsv; --results '' uses the generator's own estimate): moves leave room over what it
+needed, and the three stars sit at fixed shares of its score. A level it did not clear gets ten moves
+more. After changing the generator or the puzzle's rules, fit again until every level is cleared:
+
+    python3 tools/levelgen/make_levels.py --results ''         # (after a change of the boards)
+    cmake --build build/bench --target builtin_data
+    build/bench/tools/autoplay/autoplay build/bench/resources/Data.Root.bin --tsv tools/levelgen/autoplay_results.tsv
+    python3 tools/levelgen/make_levels.py                      # moves and stars from that table
+    ... build and play again, until the player clears every level
 """
 
 import argparse
@@ -42,6 +50,10 @@ FIRST_LEVEL = {
 }
 
 ROWS = 100  # rows of level data the game accepts
+
+# Levels drawn again with another seed after play-testing (level -> extra seed): their first draw
+# walled bubbles off behind black holes.
+REDRAWN = {555: 1}
 
 
 def row_width(y):
@@ -312,7 +324,9 @@ def base_level(n, rng):
     # Special bubbles: the kinds met so far, each with a chance that grows with the difficulty.
     for kind in kinds_available(n):
         if rng.random() < 0.18 + 0.25 * t:
-            add_kind(level, kind, rng, rng.randint(1, 2 + int(3 * t)), rows)
+            # Black holes and wolves are few: each swallows shots or walls off a part of the board.
+            most = 2 if kind in (SPIKE, SPIKE_ON, WOLF) else 2 + int(3 * t)
+            add_kind(level, kind, rng, rng.randint(1, most), rows)
     return level
 
 
@@ -383,7 +397,7 @@ def estimate_moves(level):
 
 
 def make_level(n):
-    rng = random.Random(SEED * 1000 + n)
+    rng = random.Random(SEED * 1000 + n + 7919 * REDRAWN.get(n, 0))
     level = tutorial_level(n, rng)
     if level is None:
         first = {v: k for k, v in FIRST_LEVEL.items()}
@@ -474,7 +488,8 @@ def main():
     here = os.path.dirname(os.path.abspath(__file__))
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--out", default=os.path.join(here, "..", "..", "resources", "Data", "text"))
-    parser.add_argument("--results", default=None, help="tools/autoplay --tsv table to fit moves and stars to")
+    parser.add_argument("--results", default=os.path.join(here, "autoplay_results.tsv"),
+                        help="tools/autoplay --tsv table to fit moves and stars to ('' for none)")
     args = parser.parse_args()
     results = read_results(args.results)
     entries = []
