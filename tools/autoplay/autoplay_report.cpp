@@ -39,10 +39,36 @@ void AutoplayReport::PrintSummary(std::FILE* out) const {
                n, n - NotCleared(), NotCleared(), stars[3], stars[2], stars[1], stars[0], ms, n ? ms / n : 0.0);
 }
 
+namespace {
+// The share of its moves a level took; a level not cleared counts as all of them.
+double Share(const PlayResult* r) {
+  if (!r->cleared || r->budget <= 0) return 1.0;
+  return static_cast<double>(r->budget - r->left) / r->budget;
+}
+}  // namespace
+
+void AutoplayReport::PrintPackages(std::FILE* out) const {
+  for (size_t i = 0; i < results_.size();) {
+    size_t j = i, cleared = 0;
+    double sum = 0;
+    const PlayResult* hardest = &results_[i];
+    for (; j < results_.size() && results_[j].package == results_[i].package; ++j) {
+      const PlayResult* r = &results_[j];
+      cleared += r->cleared ? 1 : 0;
+      sum += Share(r);
+      if (Share(r) > Share(hardest)) hardest = r;
+    }
+    std::fprintf(out, "%-10s %2zu/%-2zu cleared, %3.0f%% of the moves used on average, hardest: level %d (%.0f%%)\n",
+                 results_[i].package.c_str(), cleared, j - i, 100 * sum / static_cast<double>(j - i),
+                 hardest->levelNumber + 1, 100 * Share(hardest));
+    i = j;
+  }
+}
+
 void AutoplayReport::PrintHardest(std::FILE* out) const {
   std::vector<const PlayResult*> order;
   for (const PlayResult& r : results_) order.push_back(&r);
-  auto share = [](const PlayResult* r) { return r->budget > 0 ? static_cast<double>(r->moves) / r->budget : 1.0; };
+  auto share = Share;
   std::stable_sort(order.begin(), order.end(), [&](const PlayResult* a, const PlayResult* b) {
     if (a->cleared != b->cleared) return !a->cleared;
     return share(a) > share(b);

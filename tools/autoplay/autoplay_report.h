@@ -1,6 +1,7 @@
 #pragma once
 // What the automatic player found over a set of levels, for a level author: one row per level (the
-// result, moves used of the budget, score, stars, time), a summary, the ten hardest levels (those it
+// result, moves used of the budget, score, stars, time), one line per package, a summary, the ten
+// hardest levels (those it
 // did not clear first, then the ones that needed the largest share of their moves), and a
 // tab-separated table that the level generator reads to fit moves and stars.
 
@@ -19,6 +20,9 @@ class AutoplayReport {
   void PrintTable(std::FILE* out) const;
   void PrintSummary(std::FILE* out) const;
   void PrintHardest(std::FILE* out) const;
+  // The difficulty curve: per package the levels cleared, the mean share of moves used and its
+  // hardest level.
+  void PrintPackages(std::FILE* out) const;
   // Header "level package index cleared moves budget left score stars ms", level numbers from 1.
   bool WriteTsv(const std::string& path) const;
   size_t NotCleared() const;

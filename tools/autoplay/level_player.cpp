@@ -56,7 +56,8 @@ void RegisterSilentSounds() {
     for (const char* name :
          {"bubble_switch", "bubble_shoot", "bubble_bounce", "bubble_join", "bubble_beam", "play_star1", "play_star2",
           "play_star3", "play_progress", "54_common fill", "16_charging Booster max", "bubble_pop1", "bubble_magic",
-          "bubble_fire", "bubble_lightning", "bubble_ice", "bubble_fall", "27_item rainbow paint"})
+          "bubble_fire", "bubble_lightning", "bubble_ice", "bubble_fall", "27_item rainbow paint",
+          "clear_bubbles1", "clear_bubbles2", "clear_bubbles3", "clear_bubbles4", "clear_bubbles5", "clear_bubbles6"})
       settings->audioClips.push_back(engine::AudioClip::Register(name, 0.1f));
     return settings;
   });

@@ -5,7 +5,7 @@
 //
 // Levels are numbered from 1 over all packages. Levels are shared out over worker processes (each plays
 // its levels in fresh worlds, so the results do not depend on the number of workers). Prints the
-// summary and the ten hardest levels, with --table every level; --trace writes each shot to the error
+// difficulty curve by package, the ten hardest levels and a summary, with --table every level; --trace writes each shot to the error
 // output. Exits 1 when a level was not cleared,
 // 2 on a usage or data error.
 #include <poll.h>
@@ -195,6 +195,7 @@ int main(int argc, char** argv) {
 
   const AutoplayReport report(std::move(results));
   if (o.table) report.PrintTable(stdout);
+  report.PrintPackages(stdout);
   report.PrintHardest(stdout);
   report.PrintSummary(stdout);
   if (!o.tsv.empty() && !report.WriteTsv(o.tsv)) {
