@@ -93,13 +93,20 @@ class GameStart : public ::testing::Test {
   std::string store;
 };
 
+// The banner anchor's measures, logged at error level by its own design whenever a bar is placed.
+bool BannerMeasure(const std::string& line) {
+  for (const char* prefix : {"[Error] totalpoint.y:", "[Error] num:", "[Error] num2:"})
+    if (line.rfind(prefix, 0) == 0) return true;
+  return false;
+}
+
 // Console lines at warning level or above ("[Warning] …", "[Error] …").
 std::vector<std::string> Loud(const Outcome& r) {
   std::vector<std::string> loud;
   for (const std::string* text : {&r.out, &r.err}) {
     std::istringstream lines(*text);
     for (std::string line; std::getline(lines, line);)
-      if (line.rfind("[", 0) == 0 && line.rfind("[Log]", 0) != 0) loud.push_back(line);
+      if (line.rfind("[", 0) == 0 && line.rfind("[Log]", 0) != 0 && !BannerMeasure(line)) loud.push_back(line);
   }
   return loud;
 }

@@ -21,7 +21,8 @@ using engine::sdl::PngImage;
 // Frame 250 is well after the first level's board has slid in and play has started.
 constexpr const char* kAim = "250:down 320,600; 260:move 60,600";
 constexpr int kBoardTop = 60, kBoardBottom = 330;   // the board's rows in the first level's picture
-constexpr int kBandTop = 340, kBandBottom = 760;     // the empty play area above the launcher
+constexpr int kBandTop = 340, kBandBottom = 660;     // the empty play area above the launcher's bar
+constexpr int kWallsLeft = 40, kWallsRight = 600;    // inside the wall lines at the board's edges
 constexpr engine::Color32 kBackdrop{18, 23, 46, 255};  // the play screen's clear colour
 
 class TouchPlay : public ::testing::Test {
@@ -48,11 +49,11 @@ class TouchPlay : public ::testing::Test {
   static bool Drawn(engine::Color32 c) {
     return std::abs(c.r - kBackdrop.r) + std::abs(c.g - kBackdrop.g) + std::abs(c.b - kBackdrop.b) > 60;
   }
-  // The rows of the band with anything drawn on them.
+  // The rows of the band with anything drawn on them between the walls.
   static int RowsDrawn(const PngImage& img, int top, int bottom) {
     int rows = 0;
     for (int y = top; y < bottom; ++y)
-      for (int x = 0; x < img.width(); ++x)
+      for (int x = kWallsLeft; x < kWallsRight; ++x)
         if (Drawn(img.At(x, y))) {
           ++rows;
           break;

@@ -3,6 +3,8 @@
 #include "engine/tween/tween.h"
 #include "engine/tween/tween_manager.h"
 #include "platform/hf_sound_helper.h"
+#include "platform/wallet.h"
+#include "scene/text_mesh_ex.h"
 
 using engine::Vector3;
 
@@ -39,4 +41,9 @@ void CoinFlight::Hide(const std::vector<engine::Ref<engine::GameObject>>& coins)
       coin->SetActive(false);
     }
   }
+}
+
+engine::Routine CoinFlight::CountUp(engine::Ref<engine::TextMesh> label, std::string itemId) {
+  co_await engine::WaitForSeconds{1};
+  TextMeshEx::IncreaseNumberWithAnimation(label.get(), Hollyfen::Wallet::GetItemCount(itemId), 0.5f);
 }

@@ -5,11 +5,13 @@
 // handler, so that it ends when the popup is closed.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/game_object.h"
 #include "engine/math/vector3.h"
 #include "engine/ref.h"
+#include "engine/render/text_mesh.h"
 #include "engine/routine.h"
 
 class CoinFlight {
@@ -29,4 +31,7 @@ class CoinFlight {
                              Place place, bool endAtCoinDepth);
   // Hides the coins and stops any flight still moving them.
   static void Hide(const std::vector<engine::Ref<engine::GameObject>>& coins);
+  // The counter that goes with a flight: one second after it starts, `label` counts up to the wallet's
+  // count of `itemId` in 0.5 s.
+  static engine::Routine CountUp(engine::Ref<engine::TextMesh> label, std::string itemId);
 };

@@ -8,12 +8,11 @@
 #include "data/data_container.h"
 #include "data/root.h"
 #include "engine/application.h"
-#include "engine/date_time.h"
-#include "engine/player_prefs.h"
 #include "platform/debugger.h"
 #include "scene/director.h"
 #include "scene/scene.h"
 #include "scene/scene_params.h"
+#include "screens/daily_popup.h"
 #include "screens/exit_popup.h"
 
 using engine::GameObject;
@@ -21,11 +20,6 @@ using Hollyfen::Debugger;
 
 namespace {
 
-constexpr std::string_view kRewardKey = "REWARD";
-constexpr std::string_view kRewardDefault = "0,0,0,0,0,0,0";
-constexpr std::string_view kRewardAllTaken = "1,1,1,1,1,1,1";
-constexpr std::string_view kRewardTimeKey = "REWARD_TIME";
-constexpr std::string_view kNone = "NONE";
 // The current level's ball stands this high above the window's lower edge after entry.
 constexpr float kEntryBallHeight = 9;
 // A scroll by more than this slides the overlay's edges away.
@@ -264,17 +258,12 @@ bool LevelSceneHandler::IsDailyRewardDue() {
   Data::Root* root = Root();
   if (!root || root->packages.empty() || root->packages.front()->levels.size() <= kDailyRewardLevel) return false;
   if (!root->packages.front()->levels[kDailyRewardLevel]->record().isClear) return false;
-  if (engine::PlayerPrefs::GetString(kRewardKey, kRewardDefault) == kRewardAllTaken) return false;
-  const std::string time = engine::PlayerPrefs::GetString(kRewardTimeKey, kNone);
-  if (time == kNone) return true;
-  // Only the day counts; a text that names none reads as long ago.
-  std::optional<engine::DateTime> day = engine::DateTime::ParseExact(std::string_view(time).substr(0, 10), "yyyy/MM/dd");
-  return !day || *day <= engine::WallClock::Now().Date().AddDays(-1);
+  return DailyPopupHandler::IsRewardDue();
 }
 
 bool LevelSceneHandler::ShowDailyPopup() {
   if (!IsDailyRewardDue()) return false;
-  // The daily reward joins the game with its own issue; until then nothing is queued.
+  // A game built without the daily popup says so rather than queueing a name nobody answers.
   if (!Scene::FindPopup(kDailyPopup)) {
     Debugger::Log("LevelSceneHandler : the daily reward is due, but there is no \"" + std::string(kDailyPopup) + "\"");
     return false;

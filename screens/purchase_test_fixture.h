@@ -57,6 +57,7 @@ class PurchaseTest : public Hollyfen::testing::PlatformTest {
     Hollyfen::RegisterModuleContextTemplate();
     RegisterWidgetTemplates();
     RegisterScreensTemplates();
+    AddContent();
     PlayEngineScene::Register();
     ASSERT_TRUE(Data::DataContainer<Data::Root>::LoadBinaryFromFile(dataFile_));
     ASSERT_NE(engine::SceneManager::LoadScene(PlayEngineScene::kName), nullptr);
@@ -69,6 +70,9 @@ class PurchaseTest : public Hollyfen::testing::PlatformTest {
     PlatformTest::TearDown();
     std::filesystem::remove(dataFile_);
   }
+
+  // What a derived fixture adds to the game's content before the main scene is built from it.
+  virtual void AddContent() {}
 
   // Local time, as the offers reckon it (the fixture's local time is UTC).
   static void SetNow(engine::DateTime local) { engine::WallClock::SetUtcNow(local.SpecifyKind(engine::DateTimeKind::Utc)); }

@@ -5,6 +5,7 @@
 #include "screens/game_popup_layout.h"
 #include "screens/map_sprites.h"
 #include "screens/popup_layout.h"
+#include "screens/reward_sprites.h"
 
 void RegisterScreensTemplates() {
   RegisterPlaySceneTemplate();
@@ -21,6 +22,12 @@ void RegisterScreensTemplates() {
   RegisterWeekendSalePopupTemplate();
   RegisterDemoPurchaseCardTemplate();
   for (const char* popup : {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"})
+    PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+  reward_sprites::Register();
+  RegisterLuckySpinPopupTemplate();
+  RegisterDailyPopupTemplate();
+  RegisterFreeCoinsPopupTemplate();
+  for (const char* popup : {"LuckySpinPopup", "DailyPopup", "FreeCoinsPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 
   dialog_layout::RegisterSprites();
@@ -42,4 +49,7 @@ void RegisterScreensTemplates() {
   RegisterMoreBubblesPopupTemplate();
   for (const char* popup : {"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup", "MoreBubblesPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
+
+  RegisterClearPopupStandInTemplate();
+  PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "ClearPopup");
 }

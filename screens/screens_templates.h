@@ -1,7 +1,6 @@
 #pragma once
 // The screens layer's templates, registered once at start-up, and its members of the main scene
-// "Play". Until the level-play screen is built, "PlayScene" is a stand-in (with a button to the coin
-// store).
+// "Play". Until the level-clear popup is built, "ClearPopup" is a stand-in that names itself.
 
 void RegisterScreensTemplates();
 
@@ -14,6 +13,9 @@ void RegisterSpecialOfferPopupTemplate();
 void RegisterHolidayPackPopupTemplate();
 void RegisterWeekendSalePopupTemplate();
 void RegisterDemoPurchaseCardTemplate();
+void RegisterLuckySpinPopupTemplate();
+void RegisterDailyPopupTemplate();
+void RegisterFreeCoinsPopupTemplate();
 void RegisterLevelLineTemplate();
 void RegisterHavingFunPopupTemplate();
 void RegisterRatePopupTemplate();
@@ -26,3 +28,4 @@ void RegisterReadyRibbonPopupTemplate();
 void RegisterContinuePopupTemplate();
 void RegisterFailPopupTemplate();
 void RegisterMoreBubblesPopupTemplate();
+void RegisterClearPopupStandInTemplate();

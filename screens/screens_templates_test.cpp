@@ -1,36 +1,23 @@
-// The screens layer's stand-in content: the two first screens are members the screen manager can use,
-// the level ball can be pooled, and the play stand-in plays its level with the puzzle's controller.
+// The screens layer's content: the two first screens and the popups are members the screen manager can
+// use, and the level ball can be pooled.
 #include "screens/screens_templates.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <string>
 #include <vector>
 
-#include "data/data_container.h"
-#include "data/root.h"
 #include "engine/log.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/text_mesh.h"
-#include "engine/render/toolkit_camera.h"
 #include "engine/test_support.h"
 #include "platform/hf_pool.h"
-#include "platform/platform.h"
-#include "puzzle/bubble_grid.h"
-#include "puzzle/bubble_handler.h"
-#include "puzzle/coordinate.h"
-#include "puzzle/puzzle_ctrl.h"
-#include "puzzle/puzzle_effect_templates.h"
-#include "puzzle/puzzle_templates.h"
 #include "scene/director.h"
 #include "scene/play_engine_scene.h"
 #include "scene/popup_animation.h"
 #include "scene/scene.h"
 #include "scene/widget_templates.h"
-#include "screens/play_stand_in.h"
 
 namespace {
 
@@ -50,10 +37,11 @@ TEST_F(ScreensTemplatesTest, TheFirstScreensAreMembersWithAHandlerACameraAndACur
   }
 }
 
-TEST_F(ScreensTemplatesTest, TheStoreAndOfferPopupsAreMembersEachAtAPlaceOfItsOwn) {
+TEST_F(ScreensTemplatesTest, ThePopupsAreMembersEachAtAPlaceOfItsOwn) {
   RegisterWidgetTemplates();
   RegisterScreensTemplates();
-  const std::vector<std::string> popups = {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"};
+  const std::vector<std::string> popups = {"StorePopup",     "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup",
+                                           "LuckySpinPopup", "DailyPopup",        "FreeCoinsPopup",   "ClearPopup"};
   const std::vector<std::string>& members = PlayEngineScene::Members(PlayEngineScene::Role::Popup);
   for (const std::string& name : popups) EXPECT_NE(std::find(members.begin(), members.end(), name), members.end()) << name;
   std::vector<engine::Vector3> places;
@@ -102,71 +90,6 @@ TEST_F(ScreensTemplatesTest, TheLevelBallIsPooled) {
   Hollyfen::HFPool::WarmUpItem(Director::levelTemplate, 5);
   EXPECT_EQ(Hollyfen::HFPool::Instance().PoolSize(Director::levelTemplate), 5u);
   EXPECT_EQ(logs.Count(engine::LogType::Exception) + logs.Count(engine::LogType::Error), 0);
-}
-
-TEST_F(ScreensTemplatesTest, ThePlayStandInPlaysItsLevelAndGivesTheBoardBackWhenLeft) {
-  engine::LogCapture logs;
-  RegisterPuzzleTemplates();
-  RegisterPuzzleEffectTemplates();
-  RegisterScreensTemplates();
-  Data::Root* data = Data::DataContainer<Data::Root>::Data();
-  ASSERT_TRUE(data && !data->packages.empty() && data->packages[0]->levels.size() > 1);
-  Data::Level& level = *data->packages[0]->levels[1];
-  data->currentLevel = &level;
-  engine::GameObject* main = engine::GameObject::Create("Main Camera");
-  main->SetTag("MainCamera");
-  main->AddComponent<engine::ToolkitCamera>();
-
-  Hollyfen::Platform::SetCheckAndFixedFirebase(true);  // the stand-in times the level as a stage
-  engine::GameObject* screen = engine::GameObject::Instantiate("PlayScene");
-  auto* pc = screen->GetComponent<PuzzleCtrl>();
-  ASSERT_NE(pc, nullptr);
-  EXPECT_EQ(Coordinate::PlayPC.get(), pc) << "registered with its own screen";
-  EXPECT_LT(screen->FindChild("cam")->transform().localPosition().z, -55) << "in front of the score texts";
-  screen->SendMessage("DoDataExchange");
-  screen->SendMessage("OnEnterScene");
-  BubbleGrid* grid = pc->grid.get();
-  ASSERT_EQ(grid->GetRemainCount(), static_cast<int>(level.bubbles.size()));
-  for (const Data::Bubble& b : level.bubbles) {
-    BubbleHandler* view = grid->Get(b.x, b.y);
-    ASSERT_NE(view, nullptr);
-    EXPECT_TRUE(view->sprite->gameObject()->activeSelf()) << "drawn";
-    EXPECT_EQ(view->t(), b.t);
-  }
-  ASSERT_TRUE(pc->shooter && pc->nextShooter) << "the queue is dealt";
-  EXPECT_EQ(pc->remainCount, level.boardCondition.moveCount);
-  EXPECT_EQ(pc->State(), GAMESTATE::PENDING);
-  EXPECT_NEAR(Coordinate::sizeX, 16 / (16 * 0.866f), 1e-4f) << "16 rows and 4 units of bars in the 20-unit band";
-  for (int i = 0; i < 300 && pc->State() != GAMESTATE::PLAY; ++i) Step();
-  EXPECT_EQ(pc->State(), GAMESTATE::PLAY) << "play starts once the board has slid in";
-  EXPECT_EQ(pc->shooterState, ShooterState::Stay);
-  pc->shooterState = ShooterState::None;
-  screen->SendMessage("ShowTutorial", 2);
-  EXPECT_EQ(pc->shooterState, ShooterState::Stay) << "no tutorial is due yet: the launcher is free";
-  const std::string moves = std::to_string(level.boardCondition.moveCount);
-  EXPECT_NE(screen->FindChild("info")->GetComponent<engine::TextMesh>()->text().find(moves), std::string::npos);
-
-  screen->SendMessage("OnLeaveScene");
-  EXPECT_EQ(grid->GetRemainCount(), 0);
-  Step();
-  EXPECT_TRUE(Hollyfen::HFPool::GetUsingItems(BubbleHandler::kTemplateName).empty());
-  data->currentLevel = nullptr;
-  EXPECT_EQ(logs.Messages(engine::LogType::Error), std::vector<std::string>{});
-  EXPECT_EQ(logs.Count(engine::LogType::Exception), 0);
-}
-
-TEST_F(ScreensTemplatesTest, ThePlayScreenFitsElevenColumnsAndSixteenRowsToTheScreen) {
-  struct Row {
-    engine::Vector2 screen;
-    float cell;
-  };
-  for (Row r : {Row{{13.2f, 30}, 1.2f},                        // narrow: the width decides
-                Row{{13.2f, 16}, 12 / (16 * 0.866f)},          // short: 16 rows in h - 4
-                Row{{0, 0}, 12 / (16 * 0.866f)}}) {            // no screen: as it was
-    PlayStandIn::FitBoard(r.screen);
-    EXPECT_NEAR(Coordinate::sizeX, r.cell, 1e-5f);
-    EXPECT_NEAR(Coordinate::sizeY, Coordinate::sizeX * 0.866f, 1e-6f);
-  }
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ Steps still to come, each with the screen it needs (add them to STEPS in play or
     "ClearPopup" is the current popup, once the play screen, aiming, matching and turns are in;
   - read the score on the clear popup, then go on with its Next button to level 2 and check that the
     play screen names level 2;
-  - the level map, settings, store, lucky spin and daily reward screens, one step each.
+  - the level map, settings, store and lucky spin screens, one step each.
 Python's standard library only.
 """
 
@@ -160,9 +160,9 @@ def first_screen_is_the_play_screen(game, shared):
     check(area.tag == "PlayArea" and area.get("displayed") == "true", f"the play area is listed as {area.attrib}")
     shared["area"] = game.find("name", "PlayArea")
     check(game.find("xpath", "/Scenes/PlayScene") == game.find("name", "PlayScene"), "the play screen's path finds another object")
-    label = game.find("xpath", "/Scenes/PlayScene/info:TextMesh")
+    label = game.find("xpath", "/Scenes/PlayScene/top/info:TextMesh")
     info = game.ok("ElementReflection", elementId=label, type="property", name="text")
-    check(info.startswith("Level 1 "), f"the play screen's level line reads {info!r}")
+    check(info == "Level 1", f"the play screen's level line reads {info!r}")
     location = game.ok("GetElementLocation", elementId=shared["area"])
     left, top = int(location["x"]), int(location["y"])
     size = game.ok("GetElementSize", elementId=shared["area"])
@@ -218,7 +218,8 @@ def touch_the_play_area(game, shared):
 
 
 def popups(game, shared):
-    check(game.ok("ClosePopup") == "", "a popup was open")
+    # The level's ready ribbon may still be up: it is the one popup the start opens.
+    game.wait_for("the ready ribbon to go", lambda: game.ok("ClosePopup") == "")
     game.fails("OpenPopup", "Popup Open failed", popup="NoSuchPopup")
     check(game.ok("ClosePopup") == "", "a popup opened")
     check(game.listed(PLAY_AREA) is not None, "the play screen went")
@@ -230,6 +231,31 @@ def change_scene(game, shared):
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
     check(not game.found("xpath", "/Scenes/LevelScene"), "the level map is still shown")
+
+
+DAILY = "/Popups/DailyPopup/content"
+
+
+def daily_reward_on_a_fresh_install(game, shared):
+    """The map's daily button opens the calendar; the claim pays day 1 and counts the coin label up."""
+    game.ok("ChangeScene", scene="LevelScene")
+    button = "/Scenes/LevelScene/rewardButtons/btn_daily"
+    game.wait_for("the map's daily button", lambda: game.found("xpath", button))
+    game.ok("ClickElement", elementId=game.find("xpath", button))
+    game.wait_for("the daily popup", lambda: game.found("xpath", DAILY + "/btn_claim"))
+    coins = game.find("xpath", DAILY + "/coincount:TextMesh")
+
+    def coin_label():
+        return game.ok("ElementReflection", elementId=coins, type="property", name="text")
+
+    # A fresh install holds 300 coins; day 1 pays 20.
+    game.wait_for("the coin label to read 300", lambda: coin_label() == "300", timeout=10)
+    game.ok("ClickElement", elementId=game.find("xpath", DAILY + "/btn_claim"))
+    game.wait_for("the coin label to count up", lambda: coin_label() == "320")
+    game.wait_for("the daily popup to close", lambda: not game.found("xpath", DAILY))
+    check(not game.found("xpath", button), "the daily button is still shown after today's claim")
+    game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
+    game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
 
 
 def unknown_names_change_nothing(game, shared):
@@ -261,6 +287,7 @@ STEPS = [
     touch_the_play_area,
     popups,
     change_scene,
+    daily_reward_on_a_fresh_install,
     unknown_names_change_nothing,
     quit_game,
 ]
