@@ -28,4 +28,5 @@ void RegisterReadyRibbonPopupTemplate();
 void RegisterContinuePopupTemplate();
 void RegisterFailPopupTemplate();
 void RegisterMoreBubblesPopupTemplate();
+void RegisterItemStorePopupTemplate();
 void RegisterClearPopupStandInTemplate();
