@@ -55,6 +55,9 @@ void RegisterScreensTemplates() {
   for (const char* popup : {"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup", "MoreBubblesPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 
+  RegisterItemStorePopupTemplate();
+  PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "ItemStorePopup");
+
   RegisterClearPopupStandInTemplate();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "ClearPopup");
 }

@@ -34,4 +34,5 @@ void RegisterTutorialPopupTemplate();
 void RegisterSettingPopupTemplate();
 void RegisterTutorialPopupSprites();
 void RegisterSettingPopupSprites();
+void RegisterItemStorePopupTemplate();
 void RegisterClearPopupStandInTemplate();
