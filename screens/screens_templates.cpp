@@ -50,6 +50,6 @@ void RegisterScreensTemplates() {
   for (const char* popup : {"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup", "MoreBubblesPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 
-  RegisterClearPopupStandInTemplate();
+  RegisterClearPopupTemplate();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "ClearPopup");
 }

@@ -28,4 +28,4 @@ void RegisterReadyRibbonPopupTemplate();
 void RegisterContinuePopupTemplate();
 void RegisterFailPopupTemplate();
 void RegisterMoreBubblesPopupTemplate();
-void RegisterClearPopupStandInTemplate();
+void RegisterClearPopupTemplate();
