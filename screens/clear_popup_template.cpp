@@ -164,7 +164,7 @@ void RegisterClearPopupTemplate() {
     popup_layout::AddSprite(*note, "plate", kQuestNote, {0, 0, 0.1f});
     GameObject* icon = GameObject::Create("collectIcon", note);
     icon->transform().SetLocalPosition({-1.6f, 0, 0});
-    auto* iconSprite = icon->AddComponent<engine::SpriteRenderer>("img_coin_s");
+    auto* iconSprite = icon->AddComponent<engine::SpriteRenderer>("bbl_red");
     iconSprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
     iconSprite->SetDimensions({44, 44});
     h->collectIcon = icon;
