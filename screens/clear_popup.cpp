@@ -131,7 +131,7 @@ void ClearPopupHandler::OnEnterPopup(const std::any& param) {
     isCloseable = !isBoxFull;
     if (isBoxFull) {
       rewardCoin = BoxCoins(n);
-      PayBox();
+      PayBox(rewardCoin);
     }
     clearLevelCount = n - 1;
   } else {
@@ -152,11 +152,11 @@ void ClearPopupHandler::OnEnterPopup(const std::any& param) {
   StartRoutine(CoStarAnimation());
 }
 
-void ClearPopupHandler::PayBox() {
-  Wallet::Gain("coin", rewardCoin, kBoxPlacement);
-  level->record().isGainReward = true;
+void ClearPopupHandler::PayBox(int coins) {
+  Wallet::Gain("coin", coins, kBoxPlacement);
+  if (level) level->record().isGainReward = true;
   Wallet::Save();
-  level->SaveContext();
+  if (level) level->SaveContext();
   engine::PlayerPrefs::Save();
 }
 
@@ -256,11 +256,7 @@ void ClearPopupHandler::OnClickDoubleReward() {
   const bool asked = PlayRewardVideo(kBoxPlacement, [this](bool watched) {
     if (watched) {
       Write(rewardCoinText, Plus(3 * rewardCoin));
-      Wallet::Gain("coin", 2 * rewardCoin, kBoxPlacement);
-      if (level) level->record().isGainReward = true;
-      Wallet::Save();
-      if (level) level->SaveContext();
-      engine::PlayerPrefs::Save();
+      PayBox(2 * rewardCoin);  // three times the box in all
     }
     StartRoutine(CoCoinAnimation());
   });

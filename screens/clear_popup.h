@@ -112,8 +112,8 @@ class ClearPopupHandler : public GamePopupHandler {
 
  private:
   void ReadParam(const std::any& param);
-  // Pays a full box at once, with the level's mark that it was paid, both saved together.
-  void PayBox();
+  // Pays box coins with the level's mark that its box was paid, both saved in the same step.
+  void PayBox(int coins);
   void SetNextButton();
   void SetQuestNoti();
   void CloseWith(ClearType type);
