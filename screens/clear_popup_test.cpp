@@ -53,6 +53,7 @@ class ClearPopupTest : public PopupTest {
     data = LoadSampleData(3, 20);
     Director::clearCount = 0;
     SetCoins(100);
+    results.clear();
   }
   void TearDown() override {
     QuestHelper::ResetForTests();
