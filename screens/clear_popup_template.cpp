@@ -24,14 +24,14 @@ using engine::Vector3;
 
 namespace {
 
-constexpr engine::Vector2 kPanelPixels{560, 800};
+constexpr engine::Vector2 kPanelPixels{560, 760};
 constexpr float kTop = 8.2f;
-constexpr float kStarsY = 4.3f;
-constexpr float kScoreY = 2.5f;
-constexpr float kBoxY = 0.75f;
-constexpr float kClaimY = -1.1f;
-constexpr float kNextY = -2.9f;
-constexpr float kSmallRowY = -4.6f;
+constexpr float kStarsY = 4.4f;
+constexpr float kScoreY = 2.6f;
+constexpr float kBoxY = 1.0f;
+constexpr float kClaimY = -0.75f;
+constexpr float kNextY = -2.6f;
+constexpr float kSmallRowY = -4.35f;
 constexpr Vector3 kChest{3.7f, kBoxY + 0.15f, -0.5f};
 constexpr Vector3 kBar{-1.1f, kBoxY, 0};
 constexpr engine::Vector2 kBarPixels{330, 40};
@@ -120,7 +120,7 @@ void RegisterClearPopupTemplate() {
            .lifetime = 0.6f, .size = 0.3f, .onShow = false},
           at + Vector3{0, 0, -0.2f}));
     }
-    GameObject* best = popup_layout::AddSprite(content, "best", kBestBadge, {3.9f, kStarsY + 1.3f, -0.3f});
+    GameObject* best = popup_layout::AddSprite(content, "best", kBestBadge, {4.1f, kStarsY + 1.45f, -0.3f});
     AddTextLabel(*best, "text", Locale::GetString("clear_best"), {0, 0, -0.1f}, 0.5f, popup_layout::kWhite);
     best->transform().SetLocalRotation(engine::Quaternion::Euler(0, 0, 15));
     h->best = best;
@@ -150,13 +150,13 @@ void RegisterClearPopupTemplate() {
                                    {260, 84}, 0.55f, "OnClickDoubleReward", true);
     h->btnClaim = AddButton(content, root, "btnClaim", text("reward_claim"), {2.75f, kClaimY, 0}, {220, 84}, 0.6f,
                             "OnClickClaim", false, "popup_button_grey");
-    h->btnNext = AddButton(content, root, "btnNext", text("clear_next"), {0, kNextY, 0}, {340, 100}, 0.75f,
+    h->btnNext = AddButton(content, root, "btnNext", text("clear_next"), {0, kNextY, 0}, {340, 96}, 0.75f,
                            "OnClickNext");
-    h->btnReward = AddButton(content, root, "btnReward", text("clear_video"), {0, kNextY, 0}, {400, 100}, 0.65f,
+    h->btnReward = AddButton(content, root, "btnReward", text("clear_video"), {0, kNextY, 0}, {400, 96}, 0.65f,
                              "OnClickReward", true);
-    AddButton(content, root, "btnReplay", text("clear_replay"), {-2.6f, kSmallRowY, 0}, {220, 80}, 0.55f,
+    AddButton(content, root, "btnReplay", text("clear_replay"), {-2.6f, kSmallRowY, 0}, {220, 72}, 0.55f,
               "OnClickReplay", false, "popup_button_grey");
-    h->btnNext2 = AddButton(content, root, "btnNext2", text("clear_next"), {2.6f, kSmallRowY, 0}, {220, 80}, 0.55f,
+    h->btnNext2 = AddButton(content, root, "btnNext2", text("clear_next"), {2.6f, kSmallRowY, 0}, {220, 72}, 0.55f,
                             "OnClickNext");
 
     GameObject* note = GameObject::Create("questNoti", &content);
