@@ -58,6 +58,6 @@ void RegisterScreensTemplates() {
   RegisterItemStorePopupTemplate();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "ItemStorePopup");
 
-  RegisterClearPopupStandInTemplate();
+  RegisterClearPopupTemplate();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "ClearPopup");
 }

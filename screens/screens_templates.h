@@ -35,4 +35,4 @@ void RegisterSettingPopupTemplate();
 void RegisterTutorialPopupSprites();
 void RegisterSettingPopupSprites();
 void RegisterItemStorePopupTemplate();
-void RegisterClearPopupStandInTemplate();
+void RegisterClearPopupTemplate();
