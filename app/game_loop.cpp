@@ -22,6 +22,7 @@
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/offscreen_rasteriser.h"
 #include "engine/sdl/sdl_render_backend.h"
+#include "events/challenge_templates.h"
 #include "events/fernly_pop_alarm.h"
 #include "events/leaderboard_templates.h"
 #include "events/live_events.h"
@@ -156,6 +157,7 @@ void RegisterContent() {
   RegisterSceneTypes();
   Tapwire::RegisterTestbridgeTypes();
   RegisterLeaderboardTemplates();
+  RegisterChallengeTemplates();
   InstallAnalyticsServices();
   FernlyPopAlarm::InstallHooks();
   InstallAdsServices();

@@ -271,12 +271,20 @@ void RegisterSprites() {
 void RegisterPlaySceneTemplate() {
   RegisterSprites();
   engine::Resources::RegisterTemplate(PlaySceneHandler::kName, [](GameObject& root) {
+    // The handler first: the controller finds its screen by the handler when it wakes.
+    BuildPlayScreen(root, nullptr);
+  });
+}
+
+// The screen's objects around `handler` (added first), or around a new PlaySceneHandler when none:
+// the challenge twin of the screen shares the whole layout.
+void BuildPlayScreen(GameObject& root, PlaySceneHandler* handler) {
+  {
+    if (!handler) handler = root.AddComponent<PlaySceneHandler>();
     engine::ToolkitCamera* cam = AddScreenCamera(root, kBackdrop);
     cam->transform().SetLocalPosition({0, 0, -kCameraDistance});
     GameObject::Create("curtain", &root)->AddComponent<engine::BoxCollider>();
 
-    // The handler first: the controller finds its screen by the handler when it wakes.
-    auto* handler = root.AddComponent<PlaySceneHandler>();
     PuzzleCtrl* pc = PuzzlePlayArea::Build(root, cam);
     handler->puzzleCtrl = pc;
     handler->cam = cam;
@@ -286,5 +294,5 @@ void RegisterPlaySceneTemplate() {
     BuildBottomBar(root, *handler, *pc);
     BuildMiddle(root, *handler);
     AddPlayArea(root);
-  });
+  }
 }

@@ -5,6 +5,7 @@
 #include "platform/hf_sound_helper.h"
 #include "scene/locale.h"
 #include "scene/scene.h"
+#include "screens/challenge_helper.h"
 #include "screens/daily_popup.h"
 #include "screens/free_coins_popup.h"
 #include "screens/lucky_spin_popup.h"
@@ -36,6 +37,10 @@ RewardButtons* RewardButtons::AddTo(engine::GameObject& screen, engine::Vector3 
     if (button && std::string_view(kind.name) == "btn_daily") buttons->daily = button->gameObject();
     x += kSpacing;
   }
+  if (TextButtonHandler* button = popup_layout::AddButton(*row, "btn_challenge", Locale::GetString("challenge_title"),
+                                                          {0, -1.6f, 0}, {2 * kButtonPixels.x, kButtonPixels.y}, 0.42f,
+                                                          row, "OnClickChallenge"))
+    buttons->challenge = button->gameObject();
   buttons->Refresh();
   return buttons;
 }
@@ -44,11 +49,15 @@ RewardButtons::RewardButtons() {
   RegisterMessage("OnClickLuckySpin", [this](const std::any&) { OnClickLuckySpin(); });
   RegisterMessage("OnClickDaily", [this](const std::any&) { OnClickDaily(); });
   RegisterMessage("OnClickFreeCoins", [this](const std::any&) { OnClickFreeCoins(); });
+  RegisterMessage("OnClickChallenge", [this](const std::any&) { OnClickChallenge(); });
 }
 
 void RewardButtons::OnEnable() { Refresh(); }
 
-void RewardButtons::Refresh() { view_refs::Show(daily, DailyPopupHandler::IsRewardDue()); }
+void RewardButtons::Refresh() {
+  view_refs::Show(daily, DailyPopupHandler::IsRewardDue());
+  view_refs::Show(challenge, ChallengeHelper::IsShowWeekdaysQuest());
+}
 
 void RewardButtons::OnClickLuckySpin() {
   Hollyfen::HFSoundHelper::Play("common_button");
@@ -67,4 +76,10 @@ void RewardButtons::OnClickDaily() {
 void RewardButtons::OnClickFreeCoins() {
   Hollyfen::HFSoundHelper::Play("common_button");
   Scene::QueuePopup(FreeCoinsPopupHandler::kName);
+}
+
+void RewardButtons::OnClickChallenge() {
+  Hollyfen::HFSoundHelper::Play("common_button");
+  if (!ChallengeHelper::IsShowWeekdaysQuest()) return Refresh();
+  Scene::ChangeTo("ChallengeScene", false);
 }

@@ -11,6 +11,8 @@
 class RewardButtons : public engine::Component {
  public:
   engine::Ref<engine::GameObject> daily;
+  // The way to the challenge screen while the weekday challenge is open, until the overlay has its own.
+  engine::Ref<engine::GameObject> challenge;
 
   // The row under `screen`, centred at `at`.
   static RewardButtons* AddTo(engine::GameObject& screen, engine::Vector3 at);
@@ -20,6 +22,7 @@ class RewardButtons : public engine::Component {
   void OnClickLuckySpin();
   void OnClickDaily();
   void OnClickFreeCoins();
+  void OnClickChallenge();
 
  private:
   void Refresh();

@@ -9,12 +9,14 @@
 
 void RegisterScreensTemplates() {
   RegisterPlaySceneTemplate();
+  RegisterChallengePlaySceneTemplate();
   RegisterLevelSceneTemplate();
   RegisterLevelTemplate();
   RegisterLevelLineTemplate();
   map_sprites::RegisterMapSprites();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "LevelScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "PlayScene");
+  PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "ChallengePlayScene");
   popup_layout::RegisterSprites();
   RegisterStorePopupTemplate();
   RegisterSpecialOfferPopupTemplate();
