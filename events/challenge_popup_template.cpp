@@ -46,8 +46,8 @@ void RegisterChallengePopupTemplate() {
       GameObject* open = popup_layout::AddSprite(*steps, "levelUnlock" + std::to_string(i), ball, {x, 0, 0}, 0.7f);
       AddTextLabel(*open, "num", std::to_string(i + 1), {0, -0.03f, -0.1f}, 0.6f, {0.10f, 0.09f, 0.14f, 1});
       GameObject* shut =
-          popup_layout::AddSprite(*steps, "levelLock" + std::to_string(i), map_sprites::kLockedBall, {x, 0, 0}, 0.7f);
-      popup_layout::AddSprite(*shut, "lock", map_sprites::kLock, {0, 0, -0.1f});
+          popup_layout::AddSprite(*steps, "levelLock" + std::to_string(i), std::string(map_sprites::kLockedBall), {x, 0, 0}, 0.7f);
+      popup_layout::AddSprite(*shut, "lock", std::string(map_sprites::kLock), {0, 0, -0.1f});
       handler->levelUnlock.emplace_back(open);
       handler->levelLock.emplace_back(shut);
     }
