@@ -22,9 +22,9 @@
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/offscreen_rasteriser.h"
 #include "engine/sdl/sdl_render_backend.h"
-#include "events/challenge_templates.h"
 #include "events/fernly_pop_alarm.h"
 #include "events/leaderboard_templates.h"
+#include "events/live_event_templates.h"
 #include "events/live_events.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
@@ -157,7 +157,7 @@ void RegisterContent() {
   RegisterSceneTypes();
   Tapwire::RegisterTestbridgeTypes();
   RegisterLeaderboardTemplates();
-  RegisterChallengeTemplates();
+  RegisterLiveEventTemplates();
   InstallAnalyticsServices();
   FernlyPopAlarm::InstallHooks();
   InstallAdsServices();

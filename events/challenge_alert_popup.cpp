@@ -3,12 +3,10 @@
 #include <array>
 
 #include "events/challenge_scene_handler.h"
-#include "platform/invariant_text.h"
 #include "platform/vantlog_helper.h"
 #include "platform/wallet.h"
 #include "puzzle/quest_helper.h"
 #include "screens/challenge_helper.h"
-#include "screens/coin_flight.h"
 #include "screens/view_refs.h"
 
 using Hollyfen::Wallet;
@@ -19,12 +17,6 @@ constexpr engine::Vector3 kStartRewardPlace{0, -1.1f, 0};
 constexpr engine::Vector3 kCompleteRewardPlace{0, -1.45f, 0};
 constexpr engine::Vector3 kCoinScale{1.3f, 1.3f, 1};
 constexpr engine::Vector3 kItemScale{1, 1, 1};
-
-void Name(const engine::Ref<engine::GameObject>& icon, const std::string& sprite) {
-  if (engine::GameObject* go = icon.get()) go->SetName(sprite);
-  view_refs::SetSprite(icon, sprite);
-  view_refs::Show(icon, true);
-}
 
 }  // namespace
 
@@ -52,8 +44,7 @@ void ChallengeAlertPopupHandler::OnLeavePopup() {
 }
 
 void ChallengeAlertPopupHandler::SetTopIcons(const std::string& itemId) {
-  Name(topCoinIcon, QuestHelper::GetRewardSpriteName("coin"));
-  Name(topItemIcon, QuestHelper::GetRewardSpriteName(itemId));
+  flights.SetTopIcons(QuestHelper::GetRewardSpriteName("coin"), QuestHelper::GetRewardSpriteName(itemId));
 }
 
 void ChallengeAlertPopupHandler::SetUI() {
@@ -66,8 +57,7 @@ void ChallengeAlertPopupHandler::SetUI() {
     box->transform().SetLocalPosition(isStart ? kStartRewardPlace : kCompleteRewardPlace);
   StopRoutine(timer_);
   if (isStart) timer_ = StartRoutine(ChallengeSceneHandler::CoChallengeTimer(challengeTime, ChallengeHelper::GetWeekdaysEndDate()));
-  CoinFlight::Hide(coins);
-  if (!items.empty()) CoinFlight::Hide({items.front()});
+  flights.Hide();
 
   const std::array<int, 2> prize = ChallengeHelper::GetWeekdaysReward();
   const std::string itemId = QuestHelper::GetItemId(prize[1]);
@@ -76,8 +66,7 @@ void ChallengeAlertPopupHandler::SetUI() {
   if (rewardItems.size() > 1 && rewardItems[1])
     rewardItems[1]->Reset(QuestHelper::GetRewardSpriteName(itemId), 1, "{0}", kItemScale);
   SetTopIcons(itemId);
-  view_refs::Write(topCoinText, Hollyfen::InvariantText::N0(Wallet::GetItemCount("coin")));
-  view_refs::Write(topItemText, Hollyfen::InvariantText::N0(Wallet::GetItemCount(itemId)));
+  flights.WriteTopCounts("coin", itemId);
 }
 
 void ChallengeAlertPopupHandler::OnClickPlayOn() {
@@ -113,21 +102,7 @@ engine::Routine ChallengeAlertPopupHandler::CoOnClickGet() {
   Wallet::Save();
   ChallengeHelper::SaveWeekdaysQuestGetReward();
 
-  // The flights leave from the reward cells, with sprites like the top icons.
-  auto placeAt = [](engine::Ref<engine::GameObject> from, engine::Ref<engine::GameObject> like) {
-    return [from, like](engine::GameObject& piece) {
-      if (engine::GameObject* parent = piece.parent(); parent && from)
-        parent->transform().SetLocalPosition(from->transform().localPosition() + engine::Vector3{0, 0, -1});
-      piece.transform().SetLocalPosition({0, 0, 0});
-      if (like) view_refs::SetSprite(engine::Ref<engine::GameObject>(&piece), like->name());
-    };
-  };
-  StartRoutine(CoinFlight::CountUp(topCoinText, "coin"));
-  StartRoutine(CoinFlight::Fly(coins, topCoinIcon, placeAt(coinIcon, topCoinIcon), false));
-  if (!items.empty()) {
-    StartRoutine(CoinFlight::CountUp(topItemText, itemId));
-    StartRoutine(CoinFlight::Fly({items.front()}, topItemIcon, placeAt(itemIcon, topItemIcon), false));
-  }
+  flights.Launch(*this, "coin", itemId);
   co_await engine::WaitForSeconds{kCloseAfterClaim};
   CloseWhenAllowed(CHALLENGE_ALERT_RESULT::CLOSE);
 }

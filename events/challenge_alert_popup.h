@@ -12,6 +12,7 @@
 #include "engine/ref.h"
 #include "engine/render/text_mesh.h"
 #include "engine/routine.h"
+#include "events/reward_flights.h"
 #include "events/weekend_quest_item.h"
 #include "screens/challenge_popups.h"
 #include "screens/game_popup_handler.h"
@@ -28,14 +29,8 @@ class ChallengeAlertPopupHandler : public GamePopupHandler {
   std::vector<engine::Ref<WeekendQuestItem>> rewardItems;  // coins, booster
   engine::Ref<engine::GameObject> top;
   engine::Ref<engine::GameObject> clearConfetti;
-  engine::Ref<engine::GameObject> topCoinIcon;
-  engine::Ref<engine::GameObject> topItemIcon;
-  std::vector<engine::Ref<engine::GameObject>> coins;
-  std::vector<engine::Ref<engine::GameObject>> items;
-  engine::Ref<engine::GameObject> coinIcon;
-  engine::Ref<engine::GameObject> itemIcon;
-  engine::Ref<engine::TextMesh> topCoinText;
-  engine::Ref<engine::TextMesh> topItemText;
+  // The top icons and texts, the flying coins and item and where they start.
+  RewardFlights flights;
   engine::Ref<engine::TextMesh> challengeTime;
 
   CHALLENGE_ALERT_TYPE type = CHALLENGE_ALERT_TYPE::START;
@@ -55,7 +50,6 @@ class ChallengeAlertPopupHandler : public GamePopupHandler {
   engine::Routine CoOnClickGet();
 
  private:
-  // Names the top icons after the reward's sprites and shows them.
   void SetTopIcons(const std::string& itemId);
   bool claimed_ = false;
   engine::RoutineHandle timer_;

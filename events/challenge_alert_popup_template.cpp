@@ -6,7 +6,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/resources.h"
 #include "events/challenge_alert_popup.h"
-#include "events/challenge_templates.h"
+#include "events/live_event_templates.h"
 #include "events/weekend_quest_item.h"
 #include "scene/locale.h"
 #include "scene/screen_layout.h"
@@ -46,10 +46,10 @@ void RegisterChallengeAlertPopupTemplate() {
     top->transform().SetLocalPosition({0, kTopBarY, -2});
     popup_layout::AddSprite(*top, "coinPlate", "popup_counter", {-2.2f, 0, 0.05f});
     popup_layout::AddSprite(*top, "itemPlate", "popup_counter", {2.2f, 0, 0.05f});
-    handler->topCoinIcon = popup_layout::AddSprite(*top, "topCoinIcon", "img_coin_s", {-3.1f, 0, 0});
-    handler->topCoinText = AddTextLabel(*top, "topCoinText", "0", {-1.9f, 0, 0}, 0.45f, popup_layout::kWhite);
-    handler->topItemIcon = popup_layout::AddSprite(*top, "topItemIcon", "icon_bomb", {1.3f, 0, 0}, 0.6f);
-    handler->topItemText = AddTextLabel(*top, "topItemText", "0", {2.5f, 0, 0}, 0.45f, popup_layout::kWhite);
+    handler->flights.topCoinIcon = popup_layout::AddSprite(*top, "topCoinIcon", "img_coin_s", {-3.1f, 0, 0});
+    handler->flights.topCoinText = AddTextLabel(*top, "topCoinText", "0", {-1.9f, 0, 0}, 0.45f, popup_layout::kWhite);
+    handler->flights.topItemIcon = popup_layout::AddSprite(*top, "topItemIcon", "icon_bomb", {1.3f, 0, 0}, 0.6f);
+    handler->flights.topItemText = AddTextLabel(*top, "topItemText", "0", {2.5f, 0, 0}, 0.45f, popup_layout::kWhite);
     handler->top = top;
 
     GameObject* complete = GameObject::Create("complete", &content);
@@ -73,14 +73,14 @@ void RegisterChallengeAlertPopupTemplate() {
     WeekendQuestItem* coinCell = AddCell(*reward, "rewardCoins", {-1.5f, 0.9f, 0});
     WeekendQuestItem* itemCell = AddCell(*reward, "rewardItem", {1.5f, 0.9f, 0});
     handler->rewardItems = {coinCell, itemCell};
-    handler->coinIcon = coinCell->gameObject();
-    handler->itemIcon = itemCell->gameObject();
+    handler->flights.coinIcon = coinCell->gameObject();
+    handler->flights.itemIcon = itemCell->gameObject();
     GameObject* coins = GameObject::Create("coins", reward);
-    handler->coins = popup_layout::AddFlightCoins(*coins, {0, 0, 0});
+    handler->flights.coins = popup_layout::AddFlightCoins(*coins, {0, 0, 0});
     GameObject* items = GameObject::Create("items", reward);
     GameObject* piece = popup_layout::AddSprite(*items, "item0", "icon_bomb", {0, 0, 0}, 0.6f);
     piece->SetActive(false);
-    handler->items = {piece};
+    handler->flights.items = {piece};
     handler->reward = reward;
 
     popup_layout::AddButton(content, "btn_playon", Locale::GetString("challenge_play"), {-1.6f, -4.1f, -1},

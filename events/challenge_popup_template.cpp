@@ -4,7 +4,7 @@
 
 #include "engine/resources.h"
 #include "events/challenge_popup.h"
-#include "events/challenge_templates.h"
+#include "events/live_event_templates.h"
 #include "scene/locale.h"
 #include "scene/screen_layout.h"
 #include "screens/map_sprites.h"

@@ -9,7 +9,7 @@
 #include "engine/resources.h"
 #include "events/challenge_level_handler.h"
 #include "events/challenge_scene_handler.h"
-#include "events/challenge_templates.h"
+#include "events/live_event_templates.h"
 #include "scene/button_tween.h"
 #include "scene/locale.h"
 #include "scene/screen_layout.h"

@@ -13,7 +13,7 @@
 #include "events/challenge_level_handler.h"
 #include "events/challenge_popup.h"
 #include "events/challenge_scene_handler.h"
-#include "events/challenge_templates.h"
+#include "events/live_event_templates.h"
 #include "platform/invariant_text.h"
 #include "screens/challenge_helper.h"
 #include "screens/popup_test_fixture.h"
@@ -44,7 +44,7 @@ class FakeChallenge : public IWeekdayChallengeEvent {
 
 class ChallengeScreensTest : public popup_testing::PopupTest {
  protected:
-  void BeforeContent() override { RegisterChallengeTemplates(); }
+  void BeforeContent() override { RegisterLiveEventTemplates(); }
   void AddScreens(engine::GameObject& screens) override {
     PopupTest::AddScreens(screens);
     for (const char* name : {"LevelScene", "ChallengePlayScene"}) AddMember<popup_testing::ParamScreen>(&screens, name);
@@ -244,7 +244,7 @@ TEST_F(ChallengeScreensTest, ClaimPaysOnceEvenOnRepeatedTaps) {
   EXPECT_EQ(coinSounds, (std::vector<int>{4, 4, 6, 8, 10, 12}));
   EXPECT_FALSE(closingBefore);
   EXPECT_EQ(results, (std::vector<CHALLENGE_ALERT_RESULT>{CHALLENGE_ALERT_RESULT::CLOSE}));
-  EXPECT_EQ(PopupHandler<ChallengeAlertPopupHandler>(ChallengeAlertPopupHandler::kName)->topCoinText->text(), "400");
+  EXPECT_EQ(PopupHandler<ChallengeAlertPopupHandler>(ChallengeAlertPopupHandler::kName)->flights.topCoinText->text(), "400");
 }
 
 }  // namespace
