@@ -16,31 +16,13 @@
 #include "events/live_event_templates.h"
 #include "platform/invariant_text.h"
 #include "screens/challenge_helper.h"
+#include "events/testing/live_event_fakes.h"
 #include "screens/popup_test_fixture.h"
 
 namespace {
 
+using live_event_testing::FakeChallenge;
 using popup_testing::Journal;
-
-class FakeChallenge : public IWeekdayChallengeEvent {
- public:
-  explicit FakeChallenge(Journal* log) : log_(log) {}
-  engine::DateTime GetSaturday() override { return saturday; }
-  const WeekdaysLevels& GetWeekdaysLevels() override { return map; }
-  Data::Level* GetLevel(int index) override { return map[static_cast<size_t>(index)].first; }
-  std::array<int, 2> GetWeekdaysReward() override { return {300, 7}; }  // 300 coins and a fire booster
-  void SaveWeekdaysQuestLevelInfo(int index, CHALLENGELEVEL_STATE state) override {
-    log_->push_back("save " + std::to_string(index) + " " + std::to_string(static_cast<int>(state)));
-    map[static_cast<size_t>(index)].second = state;
-  }
-  void SaveWeekdaysQuestGetReward() override { log_->push_back("reward taken"); }
-
-  WeekdaysLevels map;
-  engine::DateTime saturday = engine::DateTime::MinValue();
-
- private:
-  Journal* log_;
-};
 
 class ChallengeScreensTest : public popup_testing::PopupTest {
  protected:
