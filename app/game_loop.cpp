@@ -12,6 +12,7 @@
 #include "app/frame_stats.h"
 #include "app/game_input.h"
 #include "app/window_alerts.h"
+#include "editor/editor_templates.h"
 #include "engine/application.h"
 #include "engine/engine.h"
 #include "engine/game_object.h"
@@ -151,6 +152,7 @@ void RegisterContent() {
   RegisterPuzzleTemplates();
   RegisterPuzzleEffectTemplates();
   RegisterScreensTemplates();
+  RegisterEditorTemplates();  // the editor screen only with --authoring
   Tapwire::RegisterTestbridgeTemplates();
   InstallLiveEvents();
   // The types a test driver may reach by name (the engine's own are there already).
@@ -197,7 +199,8 @@ int RunGame(const AppOptions& options) {
   Application::SetHeadless(headless);
   Application::SetEditor(options.authoring);
   if (options.authoring)
-    Log::Warning("Authoring mode: a level tapped on the map opens even when locked, and every level before it is cleared");
+    Log::Warning("Authoring mode: a level tapped on the map opens even when locked, and every level before it is "
+                 "cleared; the ready popup's Edit opens the level editor");
   DataFolders::ForThisGame(Application::persistentDataPath()).Use();
   // Cameras render into textures through a software renderer, with a window or without.
   sdl::OffscreenRasteriser::Install();

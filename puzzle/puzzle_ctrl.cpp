@@ -143,7 +143,7 @@ void PuzzleCtrl::GenerateBoard() {
 
 void PuzzleCtrl::InitClearBubbles() {
   for (engine::Ref<BubbleHandler>& b : clearBubbles)
-    if (b) HFPool::Abandon(b->gameObject());
+    if (b && HFPool::IsOccupied(b->gameObject())) HFPool::Abandon(b->gameObject());
   clearBubbles.clear();
 }
 

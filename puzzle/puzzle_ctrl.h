@@ -184,6 +184,10 @@ class PuzzleCtrl : public engine::Component {
   static constexpr float kReadyLead = 0.5f;       // onPuzzleReady comes this long before the slide ends
   static constexpr float kQueueMoveSeconds = 0.3f;
   static constexpr float kQueueGrowSeconds = 0.15f;
+  static constexpr std::string_view kClearBubbleName = "clearbubble";
+  static constexpr float kClearBonusPause = 0.1f;  // before the bonus and between two bonus bubbles
+  static constexpr float kClearEndPause = 1;       // from the last bonus bubble to the clear event
+  static constexpr int32_t kClearSoundCount = 4;   // the highest sound index of a bonus bubble
 
   PuzzleCtrl();
   ~PuzzleCtrl() override;
@@ -368,7 +372,7 @@ class PuzzleCtrl : public engine::Component {
   void OnChainBreak(BubbleHandler* view, int32_t score);
   // Starts an animation of a bubble view on this controller and keeps track of it until the view goes
   // back to the pool: `offBoard` for a view the board no longer holds, which a new level gives back.
-  void StartViewRoutine(BubbleHandler* view, engine::Routine routine, bool offBoard);
+  engine::RoutineHandle StartViewRoutine(BubbleHandler* view, engine::Routine routine, bool offBoard);
   // Gives a view that left the board back to the pool; the routines still running on it stop.
   void ReturnToPool(BubbleHandler* view);
   // What a level left running on its views: every routine stops, every view off the board goes back.
@@ -397,8 +401,21 @@ class PuzzleCtrl : public engine::Component {
   void SetPopCombo();
   void Drop(const std::vector<BubbleHandler*>& dropBubbles);
   void SetDropCombo();
+  // The fall of `dropBubbles`, all started at once 0.01 s apart; `returnTime` hears how long until the
+  // last has landed and settled (0 for none). `isClear` is not read.
+  engine::Routine CoDropBubble(std::vector<BubbleHandler*> dropBubbles, std::function<void(float)> returnTime,
+                               bool isClear);
   // The beam gauge's step, last step of the match; it brings the next shooter.
   void CheckBooster(const std::vector<BubbleHandler*>& dropBubbles);
+  // One fire-gauge count: a copy of the fallen bubble `handler` flies to the gauge.
+  engine::Routine CoChargeBooster(BubbleHandler* handler);
+  // The compliments of a pop combo and a drop combo, after `returnTime` seconds.
+  engine::Routine CoPopComboAnimation(float returnTime);
+  engine::Routine CoDropComboAnimation(float returnTime);
+  // Where a compliment shows: centred over the positions, 1.5 below the lowest, at z 0.
+  static engine::Vector3 GetComboPosition(const std::vector<engine::Vector3>& positions);
+  // The fall's completion callback: credits the points, counts the fire gauge, gives the view back.
+  void OnDropBubble(BubbleHandler* view, int32_t score, bool ordinaryShot);
   // Writes the score label and refreshes the star bar.
   void ShowScore();
 
@@ -413,6 +430,7 @@ class PuzzleCtrl : public engine::Component {
   bool IsAllBubbleStable() const;
   void ExecuteBonusTime();
   engine::Routine CoClearAnimation();
+  bool IsClearBonusRunning() const { return clearRoutine_.IsRunning(); }
   void ExecuteFail();
 
  private:
@@ -492,6 +510,15 @@ class PuzzleCtrl : public engine::Component {
   void CreditPop(BubbleHandler* view, int32_t score);
   void ReturnPop(BubbleHandler* view, int32_t score, std::string_view missing);
 
+  // ----- score helpers (puzzle_ctrl_score.cpp, puzzle_ctrl_phases.cpp) -----
+  // Takes the copy of a fallen bubble that flies to the fire gauge.
+  void ChargeBooster(BubbleHandler* handler);
+  void ShowCompliment(engine::Vector3 at);
+  // The next bubble of the clear bonus: the launcher's slots front to back, else a new one of the
+  // level's colours at the next slot; parented under the controller.
+  BubbleHandler* TakeClearBubble();
+  void OnClearBubble(BubbleHandler* view, int32_t score);
+
   struct ViewRoutine {
     engine::Ref<BubbleHandler> view;
     engine::RoutineHandle routine;
@@ -509,6 +536,7 @@ class PuzzleCtrl : public engine::Component {
 
   GAMESTATE state_ = GAMESTATE::PENDING;
   engine::RoutineHandle boardRoutine_;
+  engine::RoutineHandle clearRoutine_;
   engine::Tween boardTween_;
   engine::Tween launcherTween_;
   // Bought moves wait for a free launcher: the count before the first of them, or -1 for none.

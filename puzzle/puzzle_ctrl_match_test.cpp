@@ -101,17 +101,6 @@ class MatchTest : public PuzzleCtrlTest {
     });
   }
 
-  // Puts a bubble of `kind` and `color` in front of the launcher, lands it at `cell` and lets the turn
-  // and every animation it started end.
-  void Land(Point cell, int32_t color, BubbleType kind = BubbleType::Normal) {
-    auto data = std::make_shared<Data::Bubble>();
-    data->t = Code(kind);
-    data->c = color;
-    pc->shooter->SetData(data);
-    ShootAt(cell);
-    Step(60);
-  }
-
   std::string Board() const { return BoardText::Print(*pc->grid); }
   int32_t Score() const { return pc->scoreInfo->score; }
   BubbleHandler* At(int32_t x, int32_t y) const { return pc->grid->Get(x, y); }
@@ -177,9 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
         TurnCase{"ActiveSwitchSpikeSwallowsAndRests", "30:0 R", {0, 1}, 1, BubbleType::Normal, "31:0 R", 0},
         TurnCase{"RestingSpikeLetsTheShotStay", "31:0 R", {0, 1}, 1, BubbleType::Normal, "30:0 R\n G", 0},
         TurnCase{"ShotBreaksOnWood", "10:2 R", {0, 1}, 1, BubbleType::Normal, "10:1 R", 10},
-        TurnCase{"WoodBeforeSpike", "10:2 3:0", {0, 1}, 1, BubbleType::Normal, "10:1 3:0", 10},
-        TurnCase{"SpikeBeforeWood", "3:0 10:2", {0, 1}, 1, BubbleType::Normal, "3:0 10:1", 10},
-        TurnCase{"AGroupIsNotSwallowed", "3:0 G G", {1, 1}, 1, BubbleType::Normal, "3:0 . .", 30},
+        // (A purple far off keeps the level from clearing when the shot leaves no other colour.)
+        TurnCase{"WoodBeforeSpike", "10:2 3:0 . . . . . . . . P", {0, 1}, 1, BubbleType::Normal,
+                 "10:1 3:0 . . . . . . . . P", 10},
+        TurnCase{"SpikeBeforeWood", "3:0 10:2 . . . . . . . . P", {0, 1}, 1, BubbleType::Normal,
+                 "3:0 10:1 . . . . . . . . P", 10},
+        TurnCase{"AGroupIsNotSwallowed", "3:0 G G . . . . . . . P", {1, 1}, 1, BubbleType::Normal,
+                 "3:0 . . . . . . . . . P", 30},
         // A chained bubble in a group loses its chain and stays, for 10.
         TurnCase{"ChainBreaksAndStays", "R 13:0 B", {0, 1}, 0, BubbleType::Normal, ". R B", 30},
         // Paint recolours the plain bubbles around it with the colours still standing, not its own.
@@ -281,7 +274,9 @@ TEST_F(MatchTest, TheBeamDistanceIsExactOnTheLineAndTheBeamTakesABubbleLyingOnIt
   pc->shooterDirection = (At(9, 1)->transform().position() - from).normalized();
   Land({0, 0}, 0, BubbleType::Beam);
   EXPECT_EQ(At(9, 1), nullptr);
-  EXPECT_EQ(pc->grid->GetRemainCount(), 32 - 3) << "the beam takes its line: here one bubble of each row";
+  EXPECT_EQ(At(10, 2), nullptr);
+  EXPECT_EQ(pc->grid->GetRemainCount(), 32 - 3 - 1)
+      << "the beam takes its line: here one bubble of each row; the blue at the end of the last row falls";
   ExpectSettled();
 }
 
@@ -407,7 +402,8 @@ TEST_F(MatchTest, ACloudLeftAloneByThePassPopsInTheCloudPhaseWhichThenWaitsHalfA
     const char* board;
     bool pops;
   };
-  for (Row r : {Row{"R R . R 9:0", true}, Row{"R R . R 9:0 G", false}}) {
+  // (The purple far off keeps the level from clearing once the cloud has gone.)
+  for (Row r : {Row{"R R . R 9:0 . . . . . P", true}, Row{"R R . R 9:0 G", false}}) {
     SCOPED_TRACE(r.board);
     Start(MakeLevel(r.board, 10));
     auto data = std::make_shared<Data::Bubble>();
@@ -572,7 +568,7 @@ TEST_F(MatchTest, RandomBoardsCloseEveryPassWithNothingInFlightAndOneBubblePerCe
         pc->shooter->SetData(data);
         ShootAt(cell);
       }
-      Step(60);
+      SettleViews();
       ++turns;
 
       SCOPED_TRACE("shot " + std::to_string(shot) + " at " + cell.ToString() + "\n" + Board());

@@ -18,13 +18,14 @@ using Hollyfen::HFPool;
 
 // ----- the views' routines -----
 
-void PuzzleCtrl::StartViewRoutine(BubbleHandler* view, engine::Routine routine, bool offBoard) {
+engine::RoutineHandle PuzzleCtrl::StartViewRoutine(BubbleHandler* view, engine::Routine routine, bool offBoard) {
   // Ended routines of views still on the board need no keeping.
   std::erase_if(viewRoutines_,
                 [](const ViewRoutine& r) { return !r.view || (!r.offBoard && !r.routine.IsRunning()); });
   engine::RoutineHandle handle = StartRoutine(std::move(routine));
   // A view off the board is kept even when its routine could not start, so a new level gives it back.
   if (view && (offBoard || handle.IsRunning())) viewRoutines_.push_back({view, handle, offBoard});
+  return handle;
 }
 
 void PuzzleCtrl::ReturnToPool(BubbleHandler* view) {
@@ -41,6 +42,8 @@ void PuzzleCtrl::ReturnToPool(BubbleHandler* view) {
 }
 
 void PuzzleCtrl::ReleaseTurn() {
+  if (clearRoutine_) StopRoutine(clearRoutine_);
+  clearRoutine_ = {};
   for (ViewRoutine& r : viewRoutines_) StopRoutine(r.routine);
   for (ViewRoutine& r : viewRoutines_) {
     BubbleHandler* view = r.view.get();

@@ -118,7 +118,10 @@ class PuzzleCtrlTest : public engine::testing::EngineTest {
                                "16_charging Booster max",
                                // pops, breaks and falls
                                "bubble_pop1", "bubble_magic", "bubble_fire", "bubble_lightning", "bubble_ice",
-                               "bubble_fall", "27_item rainbow paint"})
+                               "bubble_fall", "27_item rainbow paint",
+                               // the clear bonus
+                               "clear_bubbles1", "clear_bubbles2", "clear_bubbles3", "clear_bubbles4",
+                               "clear_bubbles5", "clear_bubbles6"})
         settings->audioClips.push_back(engine::AudioClip::Register(name, 0.1f));
       return settings;
     });
@@ -220,6 +223,25 @@ class PuzzleCtrlTest : public engine::testing::EngineTest {
       if (idle && pc->shooterState == ShooterState::Stay && pc->ballChangeState == BallChangeState::None) break;
     }
     Step(2);
+  }
+
+  // Puts a bubble of `kind` and `color` in front of the launcher, lands it at `cell` and lets the turn
+  // and every animation it started end.
+  void Land(Point cell, int32_t color, BubbleType kind = BubbleType::Normal) {
+    auto data = std::make_shared<Data::Bubble>();
+    data->t = Code(kind);
+    data->c = color;
+    pc->shooter->SetData(data);
+    ShootAt(cell);
+    SettleViews();
+  }
+
+  // Steps until no bubble view animates off the board any more (pops, falls, gauge copies) and a
+  // clear bonus has ended, at least a second and at most `frames` frames.
+  void SettleViews(int frames = 900) {
+    Step(60);
+    for (int i = 0; i < frames && (pc->OffBoardViewCount() > 0 || pc->IsClearBonusRunning()); ++i) Step();
+    Step();  // what went back this frame is free from the next
   }
 
   // ----- reading -----

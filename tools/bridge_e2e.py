@@ -8,6 +8,9 @@ the bridge and checking that it exits cleanly.
 
     python3 tools/bridge_e2e.py --game build/release/app/gleamwhirl [--work-dir DIR] [--keep]
 
+A second game, started with --authoring, then opens the level editor, paints a bubble, saves the
+level and the data file (checked with --check-data) and play-tests it.
+
 Steps still to come, each with the screen it needs (add them to STEPS in play order):
   - aim and shoot on the play area (TouchDownElement / TouchMoveElement / TouchUpElement) until the
     "ClearPopup" is the current popup, once the play screen, aiming, matching and turns are in;
@@ -57,8 +60,9 @@ def check(condition, message):
 class Game:
     """The running game and the driver's side of its bridge."""
 
-    def __init__(self, exe, work_dir):
+    def __init__(self, exe, work_dir, extra_args=()):
         self.exe = exe
+        self.extra_args = list(extra_args)
         self.data_dir = os.path.join(work_dir, "data")
         self.log_path = os.path.join(work_dir, "game.log")
         self.process = None
@@ -68,7 +72,7 @@ class Game:
         os.makedirs(self.data_dir)
         self.log = open(self.log_path, "w")
         self.process = subprocess.Popen(
-            [self.exe, "--headless", "--automation-port", "0", "--data-dir", self.data_dir],
+            [self.exe, "--headless", "--automation-port", "0", "--data-dir", self.data_dir] + self.extra_args,
             stdout=self.log, stderr=subprocess.STDOUT)
         deadline = time.monotonic() + START_TIMEOUT
         while time.monotonic() < deadline:
@@ -278,6 +282,81 @@ def quit_game(game, shared):
     check(code == 0, f"the game ended with {code}")
 
 
+EDIT_SCENE = "/Scenes/EditScene"
+
+
+def edit_a_level(game, shared):
+    """With --authoring: the editor opens, a blue bubble is painted and saved, and the level is played."""
+    game.wait_for("the play screen", lambda: game.listed(PLAY_AREA) is not None)
+    game.ok("ChangeScene", scene="EditScene")
+    game.wait_for("the level editor", lambda: game.listed(EDIT_SCENE + "/canvas") is not None)
+    check(game.listed(PLAY_AREA) is None, "the play screen is still shown")
+
+    panel = EDIT_SCENE + "/canvas/panel/"
+
+    def click(name):
+        game.ok("ClickElement", elementId=game.find("xpath", panel + name))
+
+    def type_into(name, text):
+        game.ok("SetElementText", elementId=game.find("xpath", panel + name), text=text, replace=True)
+
+    text_dir = os.path.join(game.data_dir, "Data", "text")
+    package_file = os.path.join(text_dir, "E2E_package.txt")
+
+    def levels():
+        try:
+            with open(package_file, encoding="utf-8") as f:
+                return json.load(f)
+        except (OSError, ValueError):
+            return None
+
+    type_into("packageName", "E2E")
+    type_into("levelIndex", "0")
+    click("btnNew")  # an empty level in a new package file
+    game.wait_for("the package file", lambda: levels() is not None and len(levels()) == 1)
+    click("palette_Blue")
+    pick = game.find("xpath", panel + "pick:Text")
+    game.wait_for("blue to be picked", lambda: game.ok("GetElementText", elementId=pick) == "Blue")
+    # The finger on the board's cell (1, 0): the board's 11 columns fill its 384 pixels.
+    area = game.find("xpath", EDIT_SCENE + "/canvas/BoardArea")
+    game.ok("TouchDownElement", elementId=area, x=52, y=18)
+    game.ok("TouchUpElement", elementId=area, x=52, y=18)
+    type_into("move", "7")
+
+    click("btnSaveData")  # into the game's data and its data file
+    data_file = os.path.join(game.data_dir, "Data", "Resources", "Data.Root.bin.bytes")
+    game.wait_for("the data file", lambda: os.path.isfile(data_file))
+    checked = subprocess.run([game.exe, "--check-data", data_file], capture_output=True, text=True, timeout=WAIT_TIMEOUT)
+    check(checked.returncode == 0 and " levels, " in checked.stdout, f"--check-data: {checked.stdout}{checked.stderr}")
+
+    click("btnSaveLevel")  # and into the package file, over its level 0
+
+    def painted():
+        saved = levels()
+        if not saved or len(saved) != 1:
+            return False
+        bubbles = [(b.get("x", 0), b.get("y", 0), b.get("c", 0), b.get("t", 0)) for b in saved[0].get("bubbles", [])]
+        return bubbles == [(1, 0, 2, 0)] and saved[0]["boardCondition"].get("moveCount") == 7
+
+    game.wait_for("the painted level in the package file", painted)
+
+    click("btnPlay")  # the play-test of the saved level
+    game.wait_for("the play-test", lambda: game.listed(PLAY_AREA) is not None)
+    check(game.listed(EDIT_SCENE + "/canvas") is None, "the editor is still shown")
+    def line(name):
+        label = game.find("xpath", "/Scenes/PlayScene/top/" + name + ":TextMesh")
+        return game.ok("ElementReflection", elementId=label, type="property", name="text")
+
+    check(line("info") == "Level 1", f"the play-test's level line reads {line('info')!r}")
+    game.wait_for("the edited moves", lambda: line("remainCount") == "7")
+
+
+# Run on a second game, started with --authoring.
+AUTHORING_STEPS = [
+    edit_a_level,
+    quit_game,
+]
+
 STEPS = [
     bridge_is_alive,
     first_screen_is_the_play_screen,
@@ -312,6 +391,15 @@ def main():
         for step in STEPS:
             started = time.monotonic()
             step(game, shared)
+            print(f"ok   {step.__name__} ({time.monotonic() - started:.1f} s)")
+        game.stop()
+        game = Game(os.path.abspath(args.game), os.path.join(work_dir, "authoring"), ["--authoring"])
+        os.makedirs(os.path.join(work_dir, "authoring"))
+        game.start()
+        print(f"game with --authoring at {game.url}, data in {game.data_dir}")
+        for step in AUTHORING_STEPS:
+            started = time.monotonic()
+            step(game, {})
             print(f"ok   {step.__name__} ({time.monotonic() - started:.1f} s)")
     except Exception as error:  # a step's failure, a lost connection or a bad reply alike
         failed = error
