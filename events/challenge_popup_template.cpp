@@ -22,14 +22,6 @@ constexpr engine::Vector2 kButtonPixels{300, 84};
 
 }  // namespace
 
-void HideFrameCounter(const PopupParts& parts) {
-  if (GameObject* plate = parts.content->FindChild("counter")) plate->SetActive(false);
-  if (parts.coinIcon) parts.coinIcon->SetActive(false);
-  if (parts.coinCount) parts.coinCount->gameObject()->SetActive(false);
-}
-
-GameObject* ButtonObject(TextButtonHandler* button) { return button ? button->gameObject() : nullptr; }
-
 void RegisterChallengePopupTemplate() {
   engine::Resources::RegisterTemplate(ChallengePopupHandler::kName, [](GameObject& root) {
     auto* handler = root.AddComponent<ChallengePopupHandler>();

@@ -21,17 +21,7 @@ namespace {
 
 constexpr engine::Vector2 kPanelPixels{600, 700};
 constexpr float kTop = 7.0f;
-constexpr float kTopBarY = 9.0f;
 constexpr engine::Vector2 kButtonPixels{260, 84};
-
-WeekendQuestItem* AddCell(GameObject& parent, const std::string& name, Vector3 at) {
-  GameObject* cell = GameObject::Create(name, &parent);
-  cell->transform().SetLocalPosition(at);
-  auto* item = cell->AddComponent<WeekendQuestItem>();
-  item->icon = popup_layout::AddSprite(*cell, "icon", "img_coin_s", {0, 0.35f, 0});
-  item->text = AddTextLabel(*cell, "count", "0", {0, -0.7f, 0}, 0.5f, popup_layout::kWhite);
-  return item;
-}
 
 }  // namespace
 
@@ -65,18 +55,10 @@ void RegisterWeekendQuestAlertPopupTemplate() {
     if (GameObject* title = content.FindChild("title")) title->SetActive(false);
     handler->eventName = AddTextLabel(content, "eventName", "", {0, kTop - 1.1f, 0}, 0.85f, popup_layout::kGold);
 
-    GameObject* top = GameObject::Create("top", &root);
-    top->transform().SetLocalPosition({0, kTopBarY, -2});
-    popup_layout::AddSprite(*top, "coinPlate", "popup_counter", {-2.2f, 0, 0.05f});
-    popup_layout::AddSprite(*top, "itemPlate", "popup_counter", {2.2f, 0, 0.05f});
-    handler->flights.topCoinIcon = popup_layout::AddSprite(*top, "topCoinIcon", "img_coin_s", {-3.1f, 0, 0});
-    handler->flights.topCoinText = AddTextLabel(*top, "topCoinText", "0", {-1.9f, 0, 0}, 0.45f, popup_layout::kWhite);
-    handler->flights.topItemIcon = popup_layout::AddSprite(*top, "topItemIcon", "icon_bomb", {1.3f, 0, 0}, 0.6f);
-    handler->flights.topItemText = AddTextLabel(*top, "topItemText", "0", {2.5f, 0, 0}, 0.45f, popup_layout::kWhite);
-    handler->top = top;
+    handler->top = AddWalletBar(root, handler->flights);
 
     GameObject* alert = GameObject::Create("alert", &content);
-    handler->collect = AddCell(*alert, "collect", {0, 2.6f, 0});
+    handler->collect = AddRewardCell(*alert, "collect", {0, 2.6f, 0});
     handler->description = AddTextLabel(*alert, "description", "", {0, -0.2f, 0}, 0.45f, popup_layout::kSoft);
     handler->alert = alert;
 
@@ -85,26 +67,17 @@ void RegisterWeekendQuestAlertPopupTemplate() {
                  popup_layout::kWhite);
     handler->boxBottom = popup_layout::AddSprite(*complete, "obj_questbox_bottom", "obj_questbox_bottom", {0, 1.6f, 0.3f}, 1.2f);
     handler->boxTop = popup_layout::AddSprite(*complete, "obj_questbox_top", "obj_questbox_top", {0, 3.1f, 0.2f}, 1.2f);
-    WeekendQuestItem* first = AddCell(*complete, "reward0", {-1.5f, -0.9f, 0});
-    WeekendQuestItem* second = AddCell(*complete, "reward1", {1.5f, -0.9f, 0});
+    WeekendQuestItem* first = AddRewardCell(*complete, "reward0", {-1.5f, -0.9f, 0});
+    WeekendQuestItem* second = AddRewardCell(*complete, "reward1", {1.5f, -0.9f, 0});
     handler->rewardItems = {first, second};
     handler->flights.coinIcon = first->gameObject();
     handler->flights.itemIcon = second->gameObject();
-    GameObject* coins = GameObject::Create("coins", complete);
-    handler->flights.coins = popup_layout::AddFlightCoins(*coins, {0, 0, 0});
-    GameObject* items = GameObject::Create("items", complete);
-    GameObject* piece = popup_layout::AddSprite(*items, "item0", "icon_bomb", {0, 0, 0}, 0.6f);
-    piece->SetActive(false);
-    handler->flights.items = {piece};
+    AddFlyingPieces(*complete, handler->flights);
     popup_layout::AddButton(*complete, "btn_get", Locale::GetString("challenge_get"), {1.6f, -4.4f, -1}, kButtonPixels,
                             0.6f, &root, "OnClickGet");
     handler->questComplete = complete;
 
-    GameObject* confetti = GameObject::Create("clearConfetti", &content);
-    for (int i = 0; i < 8; ++i)
-      popup_layout::AddSprite(*confetti, "piece" + std::to_string(i), "fx_firework",
-                              {-4.2f + 1.2f * static_cast<float>(i), 5.0f + (i % 2 ? 0.3f : -0.2f), -0.5f}, 0.5f);
-    handler->clearConfetti = confetti;
+    handler->clearConfetti = AddConfetti(content, 5.0f);
 
     popup_layout::AddButton(content, "btn_playon", Locale::GetString("quest_play_on"), {-1.6f, -4.4f, -1},
                             kButtonPixels, 0.6f, &root, "OnClickPlayOn");

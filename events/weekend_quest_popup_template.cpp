@@ -23,15 +23,6 @@ constexpr engine::Vector2 kPanelPixels{600, 760};
 constexpr float kTop = 7.6f;
 constexpr float kRowGap = 2.1f;
 
-WeekendQuestItem* AddCell(GameObject& parent, const std::string& name, Vector3 at, float textLine = 0.45f) {
-  GameObject* cell = GameObject::Create(name, &parent);
-  cell->transform().SetLocalPosition(at);
-  auto* item = cell->AddComponent<WeekendQuestItem>();
-  item->icon = popup_layout::AddSprite(*cell, "icon", "img_coin_s", {0, 0.3f, 0});
-  item->text = AddTextLabel(*cell, "count", "0", {0, -0.55f, 0}, textLine, popup_layout::kWhite);
-  return item;
-}
-
 WeekendQuestMold* AddRow(GameObject& parent, int stage) {
   GameObject* row = GameObject::Create("quest" + std::to_string(stage), &parent);
   row->transform().SetLocalPosition({0, -kRowGap * static_cast<float>(stage), 0});
@@ -40,7 +31,7 @@ WeekendQuestMold* AddRow(GameObject& parent, int stage) {
   std::string title = Locale::GetString("quest_stage");
   if (const size_t at = title.find("{0}"); at != std::string::npos) title.replace(at, 3, std::to_string(stage + 1));
   AddTextLabel(*row, "stage", title, {-4.0f, 0.45f, 0}, 0.4f, popup_layout::kGold);
-  mold->rewards = {AddCell(*row, "reward0", {2.6f, 0, 0}, 0.38f), AddCell(*row, "reward1", {4.2f, 0, 0}, 0.38f)};
+  mold->rewards = {AddRewardCell(*row, "reward0", {2.6f, 0, 0}, 0.38f), AddRewardCell(*row, "reward1", {4.2f, 0, 0}, 0.38f)};
 
   GameObject* unlock = GameObject::Create("unlock", row);
   GameObject* bar = GameObject::Create("progress", unlock);
@@ -75,12 +66,12 @@ void RegisterWeekendQuestPopupTemplate() {
                  popup_layout::kSoft);
     handler->timer = AddTextLabel(content, "timer", "00:00:00", {1.3f, kTop - 2.2f, 0}, 0.48f, popup_layout::kWhite);
     handler->collectText = AddTextLabel(content, "collectText", "", {-1.2f, kTop - 3.5f, 0}, 0.6f, popup_layout::kWhite);
-    handler->collect = AddCell(content, "collect", {0.6f, kTop - 3.6f, 0}, 0.5f);
+    handler->collect = AddRewardCell(content, "collect", {0.6f, kTop - 3.6f, 0}, 0.5f);
 
     GameObject* unit = GameObject::Create("unitQuest", &content);
     auto* unitQuest = unit->AddComponent<UnitQuest>();
     handler->description = AddTextLabel(*unit, "description", "", {0, -0.2f, 0}, 0.45f, popup_layout::kSoft);
-    unitQuest->rewards = {AddCell(*unit, "reward0", {-1.3f, -2.8f, 0}), AddCell(*unit, "reward1", {1.3f, -2.8f, 0})};
+    unitQuest->rewards = {AddRewardCell(*unit, "reward0", {-1.3f, -2.8f, 0}), AddRewardCell(*unit, "reward1", {1.3f, -2.8f, 0})};
     handler->unitQuest = unitQuest;
 
     GameObject* all = GameObject::Create("allQuest", &content);
