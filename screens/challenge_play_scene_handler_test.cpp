@@ -158,8 +158,8 @@ TEST_F(ChallengePlayTest, ClearOfAnEarlySlotPlaysTheNextOnTheSameScreen) {
   EXPECT_EQ(CPc()->State(), GAMESTATE::PLAY);
 
   // Any other answer goes back to the challenge screen.
-  ClearLevel();
   popups.clear();
+  ClearLevel();
   Reply("ChallengePopup", CHALLENGE_RESULT::CLOSE);
   ASSERT_TRUE(StepUntil([] { return Entered("ChallengeScene"); }));
   EXPECT_EQ(Take(), (Journal{"save 1 CLEAR", "save 2 UNLOCK", "ChallengePopup(level:Level_13,levelIndex:2,type:PLAY)",
@@ -231,7 +231,9 @@ TEST_F(ChallengePlayTest, PauseMenuWaysOut) {
     CPc()->moveCount = row.moves;
     Challenge()->ShowPausePopup();
     Reply("SettingPopup", row.choice);
-    StepUntil([] { return !Scene::IsChangingScene(); });
+    StepUntil([] {
+      return Scene::IsPopupOpen("ReadyRibbonPopup") || Scene::IsPopupOpen("ChallengePopup") || Entered("ChallengeScene");
+    });
     EXPECT_EQ(Take(), row.expected) << row.slot << "/" << row.moves;
     if (Scene::IsPopupOpen("ReadyRibbonPopup")) Answer("ReadyRibbonPopup", {});
     if (Scene::IsPopupOpen("ChallengePopup")) Answer("ChallengePopup", CHALLENGE_RESULT::PLAY);
