@@ -169,11 +169,11 @@ TEST_F(WeekendQuestPopupsTest, BannerSlidesInOnceForTwoBubblesAndClosesAfterTheL
   QuestHelper::OnCollect.Invoke("bbl_red", 1);
   Step(4, kStep);  // 0.2 s
   QuestHelper::OnCollect.Invoke("bbl_red", 2);
-  Step(16, kStep);  // 1.0 s
+  Step(17, kStep);  // 1.05 s: arrived 1 s after the first bubble
   EXPECT_FLOAT_EQ(x(), -6);
   Step(10, kStep);
   EXPECT_EQ(banner->collectCount->text(), "+2");
-  Step(19, kStep);  // 2.45 s: 2.25 s after the second bubble
+  Step(18, kStep);  // 2.45 s: 2.25 s after the second bubble
   EXPECT_FLOAT_EQ(x(), -6);
   Step(12, kStep);  // 3.05 s: closed 0.5 s after 2.5 s
   EXPECT_FLOAT_EQ(x(), 0);
