@@ -11,10 +11,6 @@
 class RewardButtons : public engine::Component {
  public:
   engine::Ref<engine::GameObject> daily;
-  // The way to the challenge screen while the weekday challenge is open, until the overlay has its own.
-  engine::Ref<engine::GameObject> challenge;
-  // The weekend quest's card while the quest is open, the same way.
-  engine::Ref<engine::GameObject> quest;
 
   // The row under `screen`, centred at `at`.
   static RewardButtons* AddTo(engine::GameObject& screen, engine::Vector3 at);
@@ -24,8 +20,6 @@ class RewardButtons : public engine::Component {
   void OnClickLuckySpin();
   void OnClickDaily();
   void OnClickFreeCoins();
-  void OnClickChallenge();
-  void OnClickQuest();
 
  private:
   void Refresh();
