@@ -69,9 +69,9 @@ void RegisterChallengeSceneTemplate() {
     GameObject::Create("curtain", &root)->AddComponent<engine::BoxCollider>();
     auto* handler = root.AddComponent<ChallengeSceneHandler>();
 
-    AddTextLabel(root, "title", Locale::GetString("challenge_title"), {0, 8.2f, 0}, 0.8f, popup_layout::kGold);
-    AddTextLabel(root, "endsIn", Locale::GetString("challenge_ends"), {-1.3f, 7.1f, 0}, 0.45f, popup_layout::kSoft);
-    handler->challengeTime = AddTextLabel(root, "challengeTime", "00:00:00", {1.3f, 7.1f, 0}, 0.5f, popup_layout::kWhite);
+    AddTextLabel(root, "title", Locale::GetString("challenge_title"), {-1.3f, 8.2f, 0}, 0.8f, popup_layout::kGold);
+    AddTextLabel(root, "endsIn", Locale::GetString("challenge_ends"), {-2.6f, 7.1f, 0}, 0.45f, popup_layout::kSoft);
+    handler->challengeTime = AddTextLabel(root, "challengeTime", "00:00:00", {0, 7.1f, 0}, 0.5f, popup_layout::kWhite);
     GameObject* counter = popup_layout::AddSprite(root, "coinCounter", "popup_counter", {4.6f, 9.35f, 0.05f}, 1);
     popup_layout::AddSprite(*counter, "coinIcon", "img_coin_s", {-0.9f, 0, -0.05f});
     handler->coincount = AddTextLabel(*counter, "coincount", "0", {0.25f, 0, -0.05f}, 0.45f, popup_layout::kWhite);

@@ -2,6 +2,7 @@
 // card's variants, the coin and countdown texts, and the completion card's claim, which pays once.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -195,6 +196,7 @@ TEST_F(ChallengeScreensTest, ClaimPaysOnceEvenOnRepeatedTaps) {
   OpenKeeping(ChallengeAlertPopupHandler::kName, CHALLENGE_ALERT_TYPE::COMPLETE, &results);
   EXPECT_TRUE(Shown(ChallengeAlertPopupHandler::kName, "complete"));
   EXPECT_EQ(Text(ChallengeAlertPopupHandler::kName, "count"), "300");
+  Hollyfen::Wallet::Gain("fire", 1);  // held already, so a gain adds only itself
   const int fire = Hollyfen::Wallet::GetItemCount("fire");
   BackKey();  // nothing on the completion card
   Settle();
@@ -210,9 +212,13 @@ TEST_F(ChallengeScreensTest, ClaimPaysOnceEvenOnRepeatedTaps) {
   for (int i = 1; i <= 60; ++i) {
     if (i == 3) Tap(ChallengeAlertPopupHandler::kName, "btn_get");
     if (i == 10) Tap(ChallengeAlertPopupHandler::kName, "btn_close");
-    const size_t heard = std::count(Sounds().begin(), Sounds().end(), "common_getcoin");
+    auto coinsHeard = [] {
+      const std::vector<std::string> sounds = Sounds();
+      return static_cast<size_t>(std::count(sounds.begin(), sounds.end(), "common_getcoin"));
+    };
+    const size_t heard = coinsHeard();
     Step(1, kStep);
-    const size_t now = std::count(Sounds().begin(), Sounds().end(), "common_getcoin");
+    const size_t now = coinsHeard();
     for (size_t k = heard; k < now; ++k) coinSounds.push_back(i);
     if (i == 41) closingBefore = Scene::IsPopupClosing() || !Scene::IsPopupOpen(ChallengeAlertPopupHandler::kName);
   }

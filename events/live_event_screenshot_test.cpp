@@ -14,6 +14,8 @@
 #include "events/challenge_scene_handler.h"
 #include "events/live_event_templates.h"
 #include "events/testing/live_event_fakes.h"
+#include "puzzle/puzzle_effect_templates.h"
+#include "puzzle/puzzle_templates.h"
 #include "puzzle/quest_helper.h"
 #include "screens/challenge_helper.h"
 #include "screens/challenge_popups.h"
@@ -27,7 +29,11 @@ constexpr int kWidth = 640, kHeight = 960;
 
 class LiveEventScreenshotTest : public popup_testing::PopupTest {
  protected:
-  void BeforeContent() override { RegisterLiveEventTemplates(); }
+  void BeforeContent() override {
+    RegisterLiveEventTemplates();
+    RegisterBubbleSprites();  // the quest's bubbles and its progress bar, as the game has them
+    RegisterEffectSprites();
+  }
   void AddScreens(engine::GameObject& screens) override {
     PopupTest::AddScreens(screens);
     engine::GameObject::Instantiate(ChallengeSceneHandler::kName, &screens);

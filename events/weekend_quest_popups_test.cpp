@@ -138,6 +138,7 @@ TEST_F(WeekendQuestPopupsTest, ClaimPaysTheOldestStageOnceEvenOnRepeatedTaps) {
   // Two stages completed before a claim: the card pays stage 0, then a second card pays stage 1.
   quest->questNumber = 2;
   SetCoins(50);
+  Hollyfen::Wallet::Gain("fire", 1);  // held already, so a gain adds only itself
   const int fire = Hollyfen::Wallet::GetItemCount("fire");
   const char* kAlert = WeekendQuestAlertPopupHandler::kName;
   for (int card = 0; card < 2; ++card) {
