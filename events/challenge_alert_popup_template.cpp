@@ -19,7 +19,7 @@ namespace {
 
 constexpr engine::Vector2 kPanelPixels{600, 640};
 constexpr float kTop = 6.6f;
-constexpr engine::Vector2 kButtonPixels{260, 84};
+constexpr engine::Vector2 kButtonPixels{240, 84};
 
 }  // namespace
 
@@ -47,7 +47,9 @@ void RegisterChallengeAlertPopupTemplate() {
     handler->start = start;
 
     GameObject* reward = GameObject::Create("reward", &content);
-    popup_layout::AddSprite(*reward, "box", "popup_row", {0, 0.9f, 0.2f}, 2.2f);
+    auto* box = popup_layout::AddSprite(*reward, "box", "popup_row", {0, 0.9f, 0.2f})->GetComponent<engine::SpriteRenderer>();
+    box->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    box->SetDimensions({380, 170});
     WeekendQuestItem* coinCell = AddRewardCell(*reward, "rewardCoins", {-1.5f, 0.9f, 0});
     WeekendQuestItem* itemCell = AddRewardCell(*reward, "rewardItem", {1.5f, 0.9f, 0});
     handler->rewardItems = {coinCell, itemCell};
@@ -56,10 +58,10 @@ void RegisterChallengeAlertPopupTemplate() {
     AddFlyingPieces(*reward, handler->flights);
     handler->reward = reward;
 
-    popup_layout::AddButton(content, "btn_playon", Locale::GetString("challenge_play"), {-1.6f, -4.1f, -1},
+    popup_layout::AddButton(content, "btn_playon", Locale::GetString("challenge_play"), {-2.8f, -4.1f, -1},
                             kButtonPixels, 0.6f, &root, "OnClickPlayOn");
     // Get belongs to the completion card.
-    popup_layout::AddButton(*complete, "btn_get", Locale::GetString("challenge_get"), {1.6f, -4.1f, -1}, kButtonPixels,
+    popup_layout::AddButton(*complete, "btn_get", Locale::GetString("challenge_get"), {2.8f, -4.1f, -1}, kButtonPixels,
                             0.6f, &root, "OnClickGet");
   });
 }

@@ -21,7 +21,7 @@ namespace {
 
 constexpr engine::Vector2 kPanelPixels{600, 700};
 constexpr float kTop = 7.0f;
-constexpr engine::Vector2 kButtonPixels{260, 84};
+constexpr engine::Vector2 kButtonPixels{240, 84};
 
 }  // namespace
 
@@ -73,13 +73,13 @@ void RegisterWeekendQuestAlertPopupTemplate() {
     handler->flights.coinIcon = first->gameObject();
     handler->flights.itemIcon = second->gameObject();
     AddFlyingPieces(*complete, handler->flights);
-    popup_layout::AddButton(*complete, "btn_get", Locale::GetString("challenge_get"), {1.6f, -4.4f, -1}, kButtonPixels,
+    popup_layout::AddButton(*complete, "btn_get", Locale::GetString("challenge_get"), {2.8f, -4.4f, -1}, kButtonPixels,
                             0.6f, &root, "OnClickGet");
     handler->questComplete = complete;
 
     handler->clearConfetti = AddConfetti(content, 5.0f);
 
-    popup_layout::AddButton(content, "btn_playon", Locale::GetString("quest_play_on"), {-1.6f, -4.4f, -1},
+    popup_layout::AddButton(content, "btn_playon", Locale::GetString("quest_play_on"), {-2.8f, -4.4f, -1},
                             kButtonPixels, 0.6f, &root, "OnClickPlayOn");
   });
 }
