@@ -25,6 +25,7 @@
 #include "engine/sdl/sdl_render_backend.h"
 #include "events/fernly_pop_alarm.h"
 #include "events/leaderboard_templates.h"
+#include "events/live_event_templates.h"
 #include "events/live_events.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
@@ -158,6 +159,7 @@ void RegisterContent() {
   RegisterSceneTypes();
   Tapwire::RegisterTestbridgeTypes();
   RegisterLeaderboardTemplates();
+  RegisterLiveEventTemplates();
   InstallAnalyticsServices();
   FernlyPopAlarm::InstallHooks();
   InstallAdsServices();

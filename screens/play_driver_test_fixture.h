@@ -44,6 +44,8 @@
 #include "scene/scene_templates.h"
 #include "scene/widget_templates.h"
 #include "screens/bubble_items.h"
+#include "scene/scene_params.h"
+#include "screens/challenge_popups.h"
 #include "screens/clear_type.h"
 #include "screens/continue_popup_handler.h"
 #include "screens/fail_popup_handler.h"
@@ -81,6 +83,14 @@ class AnswerPopup : public engine::Component, public IPopupWnd {
     if (const auto* t = std::any_cast<WEEKEND_QUEST_ALERT_TYPE>(&p))
       return *t == WEEKEND_QUEST_ALERT_TYPE::QUEST_ALERT ? "QUEST_ALERT" : "QUEST_COMPLETE";
     if (const auto* t = std::any_cast<WEEKEND_QUEST_TYPE>(&p)) return *t == WEEKEND_QUEST_TYPE::UNIT ? "UNIT" : "ALL";
+    if (const auto* t = std::any_cast<CHALLENGE_TYPE>(&p))
+      return *t == CHALLENGE_TYPE::PLAY ? "PLAY" : *t == CHALLENGE_TYPE::CONTINUE ? "CONTINUE" : "RETRY";
+    if (const auto* t = std::any_cast<CHALLENGE_ALERT_TYPE>(&p)) return *t == CHALLENGE_ALERT_TYPE::COMPLETE ? "COMPLETE" : "START";
+    if (const auto* d = std::any_cast<ParamDictionary>(&p)) {
+      std::string out;
+      for (const auto& [key, value] : *d) out += (out.empty() ? "" : ",") + key + ":" + Describe(value);
+      return out;
+    }
     if (const auto* v = std::any_cast<std::vector<std::any>>(&p)) {
       std::string out = "[";
       for (size_t i = 0; i < v->size(); ++i) out += (i ? "," : "") + Describe((*v)[i]);
@@ -103,7 +113,7 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
   static constexpr const char* kPopups[] = {"ReadyRibbonPopup", "ClearPopup",     "ContinuePopup",
                                             "FailPopup",        "MoreBubblesPopup", "SettingPopup",
                                             "SpecialOfferPopup", "WeekendQuestPopup", "WeekendQuestAlertPopup",
-                                            "ItemStorePopup"};
+                                            "ItemStorePopup",   "ChallengePopup",   "ChallengeAlertPopup"};
 
   void SetUp() override {
     PlatformTest::SetUp();
@@ -121,6 +131,7 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
     RegisterPuzzleEffectTemplates();
     RegisterScreensTemplates();
     RegisterAnswerPopups();
+    BeforeScene();
     PlayEngineScene::Register();
     ASSERT_TRUE(Data::DataContainer<Data::Root>::LoadBinaryFromFile(dataFile_));
     ASSERT_NE(engine::SceneManager::LoadScene(PlayEngineScene::kName), nullptr);
@@ -128,6 +139,9 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
     Hollyfen::Platform::SetCheckAndFixedFirebase(true);  // after the platform's start, which clears it
     ASSERT_TRUE(StepUntil([] { return Entered("PlayScene"); }));
   }
+  // More content of a test's own, registered before the main scene loads.
+  virtual void BeforeScene() {}
+
   void TearDown() override {
     logs.reset();
     PlatformTest::TearDown();

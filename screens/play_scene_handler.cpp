@@ -260,7 +260,7 @@ void PlaySceneHandler::LoadLevel(bool isAddBeam) {
   ballChangeCount = 0;
   // The bars are placed before the board slides in: the launcher slides to where it stands.
   PlaceBars();
-  if (PuzzleCtrl* pc = puzzleCtrl.get(); pc && currentlevel) pc->LoadLevel(currentlevel, isAddBeam, false);
+  if (PuzzleCtrl* pc = puzzleCtrl.get(); pc && currentlevel) pc->LoadLevel(currentlevel, isAddBeam, IsChallenge());
   SetActive(addMove.get(), false);
   if (moveLeftAnimator) SetActive(moveLeftAnimator->gameObject(), false);
   for (engine::Animator* a : {bubbleDropAnimator.get(), beamShotAnimator.get(), clearAnimator.get()})
@@ -268,6 +268,7 @@ void PlaySceneHandler::LoadLevel(bool isAddBeam) {
   SetActive(firework.get(), false);
   CheckUnlockItem();
   SetItemActive();
+  if (IsChallenge()) return;  // a challenge level is no stage
   VantlogHelper::startStageEvent(LevelName());
   isProgressLevel = true;
 }
@@ -345,7 +346,7 @@ void PlaySceneHandler::OnPuzzleClearStart() { SetActive(addMove.get(), false); }
 void PlaySceneHandler::OnPuzzleClear(const std::shared_ptr<ScoreInfo>& scoreInfo) { OnClear(scoreInfo); }
 
 void PlaySceneHandler::OnUseItem(const std::string& item, bool isCombo) {
-  VantlogHelper::logEvent(isCombo ? "Combo_Item" : "Use_Item", {item, LevelName()});
+  VantlogHelper::logEvent(isCombo ? "Combo_Item" : "Use_Item", {UseItemPrefix() + item, LevelName()});
 }
 
 void PlaySceneHandler::OnPuzzleFail() { OnFail(); }

@@ -117,28 +117,28 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
   // screen of no size.
   void FitBoard(engine::Vector2 screen);
   // The level load: music, the controller, the HUD reset, the bars, the booster bar, the analytics stage.
-  void LoadLevel(bool isAddBeam);
+  virtual void LoadLevel(bool isAddBeam);
   void RePlay(bool isAddBeam);
   // Play begins once the ready ribbon has closed.
-  void GameStart();
+  virtual void GameStart();
   void ShowSpecialOffer();
   void ShowQuestPopup();
 
   // ----- the end of a level (play_scene_handler_end.cpp) -----
-  void OnClear(const std::shared_ptr<ScoreInfo>& scoreInfo);
+  virtual void OnClear(const std::shared_ptr<ScoreInfo>& scoreInfo);
   void OnCloseClearRibbonPopup(bool isFirstClear, const std::shared_ptr<ScoreInfo>& scoreInfo);
   void OnCloseClearPopup(ClearType type, bool isFirstClear);
-  void OnFail();
+  virtual void OnFail();
   void ShowContinuePopup();
-  void NoContinue();
+  virtual void NoContinue();
   // More moves, from a continue or the add-move button.
   void Continue(int32_t addMoveCount, bool isBuy);
-  void ShowPausePopup();
+  virtual void ShowPausePopup();
   // Ends the open analytics stage (cleared with its stars, or not); "BallChangeCount" follows always.
   void EndStage(bool cleared, int stars);
 
   // ----- booster bar and tutorials (play_scene_handler_items.cpp) -----
-  void CheckUnlockItem();
+  virtual void CheckUnlockItem();
   void SetItemActive();
   void SetFireActive(bool active);
   void OnChangedItem(const Hollyfen::InventoryItem& item, int delta);
@@ -168,9 +168,25 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
   void OnQuestPoint(int32_t number, engine::Vector3 position, float delay, engine::Color color);
 
   // The analytics name of the level in play: "Level_12".
-  std::string LevelName() const;
+  virtual std::string LevelName() const;
   // Whether an animation's current state is still running (normalised time below 1).
   static bool AnimatorIsPlaying(const engine::Animator* animation);
+
+ protected:
+  // The challenge twin of this screen plays its levels as challenge levels.
+  virtual bool IsChallenge() const { return false; }
+  // Before the booster names and continue kinds in analytics ("Challenge_" on the twin).
+  virtual std::string UseItemPrefix() const { return ""; }
+  // The continue popup closed without a continue.
+  virtual void OnContinueDeclined() { NoContinue(); }
+  void Subscribe();
+  void Unsubscribe();
+  void SetActive(engine::GameObject* go, bool active);
+  void SetMoveLabel(int32_t count);
+  // Opens a popup by name (at once, or behind the top one) with its close handler; a popup the game
+  // does not have is reported and answered at once with `missing`, so no level waits for it.
+  void OpenPopup(const std::string& name, std::any param, bool queue, std::function<void(const std::any&)> onClose,
+                 std::any missing);
 
  private:
   engine::Routine CoMoveLeftAnimator();
@@ -192,24 +208,16 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
   // Lightning and rainbow: free on their tutorial's level, else one from the wallet, else the store.
   void TakeFreeOrCounted(BubbleItems kind, std::string_view id, int freeLevel, void (PuzzleCtrl::*take)(bool));
 
-  void Subscribe();
-  void Unsubscribe();
   // A banner that came up moves the bottom bar; a launcher still sliding in follows it once it stops.
   void OnBannerLoaded();
   // The top bar, the board's home and the aim's area follow the view; the bottom bar keeps above the banner.
   void PlaceBars();
   void PlayAnimation(engine::Animator* animation);
-  void SetMoveLabel(int32_t count);
-  void SetActive(engine::GameObject* go, bool active);
   // Leaves the level: to the level map, or in a play-test back to the editor.
   void LeaveLevel();
   void ChangeToEditScene();
   // Finds and unlocks the level that follows a cleared one; none at the end of the data.
   Data::Level* NextLevelToPlay(Data::Package*& package);
-  // Opens a popup by name (at once, or behind the top one) with its close handler; a popup the game
-  // does not have is reported and answered at once with `missing`, so no level waits for it.
-  void OpenPopup(const std::string& name, std::any param, bool queue, std::function<void(const std::any&)> onClose,
-                 std::any missing);
 
   engine::Vector3 launcherRest_{};  // the launcher's place on the bottom bar
   bool subscribed_ = false;

@@ -183,7 +183,7 @@ void PlaySceneHandler::ShowContinuePopup() {
         PuzzleCtrl* c = puzzleCtrl.get();
         // Moves are given only for a continue the popup reports; anything else declines.
         if (!r || *r == CONTINUEPOPUP_RESULT::STOP || !c) {
-          NoContinue();
+          OnContinueDeclined();
           return;
         }
         c->tryCount += 1;
@@ -214,7 +214,7 @@ void PlaySceneHandler::NoContinue() {
 void PlaySceneHandler::Continue(int32_t addMoveCount, bool isBuy) {
   if (Director* director = Director::Instance()) director->BGMSetting();
   const char* kind = addMoveCount == kMoreBubblesMoves ? "MoreBubbles" : isBuy ? "Continue" : "Continue_RewardAds";
-  VantlogHelper::logEvent("Use_Item", {kind, LevelName()});
+  VantlogHelper::logEvent("Use_Item", {UseItemPrefix() + kind, LevelName()});
   // The popup spent the coins; they are stored together with the moves they bought.
   if (isBuy) Hollyfen::Wallet::Save();
   if (PuzzleCtrl* pc = puzzleCtrl.get()) {

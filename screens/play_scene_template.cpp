@@ -26,6 +26,7 @@
 #include "scene/screen_layout.h"
 #include "screens/item.h"
 #include "screens/play_scene_handler.h"
+#include "screens/quest_notification.h"
 #include "screens/screens_templates.h"
 
 using engine::GameObject;
@@ -60,6 +61,7 @@ constexpr Vector3 kStarBar{-0.3f, -0.8f, 0};
 constexpr Vector3 kMovesCaption{3.75f, -0.42f, 0};
 constexpr Vector3 kMovesCount{3.75f, -1.1f, 0};
 constexpr Vector3 kAddMove{4.95f, -0.8f, -0.5f};
+constexpr Vector3 kQuestDock{9.5f, -2.4f, -1.5f};
 constexpr Vector3 kPause{6.0f, -0.8f, -0.5f};
 constexpr Vector3 kXmasDeco{-6.3f, -0.2f, -0.6f};
 // Bottom bar, from its line up: the booster bar along the bottom, the swap arrows' button over the
@@ -339,17 +341,47 @@ void RegisterSprites() {
       SpriteCatalogue::Register(Drawing(icon.name, SpriteShape::Circle, icon.fill, kWhite, {64, 64}, 0, 3, icon.glyph));
 }
 
+// The weekend quest's banner rests just past the view's right edge, under the top bar, and slides in
+// by its open distance.
+void AddQuestBanner(PlaySceneHandler& handler) {
+  GameObject* bar = handler.top.get();
+  if (!bar) return;
+  GameObject* dock = GameObject::Create("questDock", bar);
+  dock->transform().SetLocalPosition(kQuestDock);
+  GameObject* banner = GameObject::Create("QuestNotification", dock);
+  auto* notification = banner->AddComponent<QuestNotification>();
+  GameObject* plate = GameObject::Create("plate", banner);
+  auto* back = plate->AddComponent<engine::SpriteRenderer>("popup_counter");
+  back->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  back->SetDimensions({220, 64});
+  plate->transform().SetLocalPosition({0, 0, 0.05f});
+  GameObject* icon = GameObject::Create("bbl_red", banner);
+  icon->transform().SetLocalPosition({-1.3f, 0, 0});
+  icon->transform().SetLocalScale({0.6f, 0.6f, 1});
+  notification->image = icon->AddComponent<engine::SpriteRenderer>("bbl_red");
+  notification->collectCount = AddTextLabel(*banner, "collectCount", "+0", {0.5f, 0, 0}, 0.5f, kGold);
+}
+
 }  // namespace
 
 void RegisterPlaySceneTemplate() {
   RegisterSprites();
   engine::Resources::RegisterTemplate(PlaySceneHandler::kName, [](GameObject& root) {
+    // The handler first: the controller finds its screen by the handler when it wakes.
+    BuildPlayScreen(root, nullptr);
+  });
+}
+
+// The screen's objects around `handler` (added first), or around a new PlaySceneHandler when none:
+// the challenge twin of the screen shares the whole layout.
+void BuildPlayScreen(GameObject& root, PlaySceneHandler* handler) {
+  {
+    const bool isPlayScene = !handler;
+    if (!handler) handler = root.AddComponent<PlaySceneHandler>();
     engine::ToolkitCamera* cam = AddScreenCamera(root, kBackdrop);
     cam->transform().SetLocalPosition({0, 0, -kCameraDistance});
     GameObject::Create("curtain", &root)->AddComponent<engine::BoxCollider>();
 
-    // The handler first: the controller finds its screen by the handler when it wakes.
-    auto* handler = root.AddComponent<PlaySceneHandler>();
     PuzzleCtrl* pc = PuzzlePlayArea::Build(root, cam);
     handler->puzzleCtrl = pc;
     handler->cam = cam;
@@ -359,5 +391,6 @@ void RegisterPlaySceneTemplate() {
     BuildBottomBar(root, *handler, *pc);
     BuildMiddle(root, *handler);
     AddPlayArea(root);
-  });
+    if (isPlayScene) AddQuestBanner(*handler);
+  }
 }

@@ -9,6 +9,7 @@
 
 void RegisterScreensTemplates() {
   RegisterPlaySceneTemplate();
+  RegisterChallengePlaySceneTemplate();
   RegisterLevelSceneTemplate();
   RegisterLevelTemplate();
   RegisterLevelLineTemplate();
@@ -16,6 +17,7 @@ void RegisterScreensTemplates() {
   map_sprites::RegisterMapSprites();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "LevelScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "PlayScene");
+  PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "ChallengePlayScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Overlay, "SettingOverlay");
   popup_layout::RegisterSprites();
   RegisterStorePopupTemplate();

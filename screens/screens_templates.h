@@ -2,10 +2,18 @@
 // The screens layer's templates, registered once at start-up, and its members of the main scene
 // "Play". Until the level-clear popup is built, "ClearPopup" is a stand-in that names itself.
 
+namespace engine {
+class GameObject;
+}
+class PlaySceneHandler;
+
 void RegisterScreensTemplates();
 
 // One each, called by RegisterScreensTemplates.
 void RegisterPlaySceneTemplate();
+void RegisterChallengePlaySceneTemplate();
+// The level-play screen's layout around `handler`, or around a new PlaySceneHandler when none.
+void BuildPlayScreen(engine::GameObject& root, PlaySceneHandler* handler);
 void RegisterLevelSceneTemplate();
 void RegisterLevelTemplate();
 void RegisterStorePopupTemplate();

@@ -26,8 +26,8 @@ class ScreensTemplatesTest : public engine::testing::EngineTest {};
 TEST_F(ScreensTemplatesTest, TheFirstScreensAreMembersWithAHandlerACameraAndACurtain) {
   RegisterScreensTemplates();
   EXPECT_EQ(PlayEngineScene::Members(PlayEngineScene::Role::Screen),
-            (std::vector<std::string>{"LevelScene", "PlayScene"}));
-  for (const char* name : {"PlayScene", "LevelScene"}) {
+            (std::vector<std::string>{"LevelScene", "PlayScene", "ChallengePlayScene"}));
+  for (const char* name : {"PlayScene", "LevelScene", "ChallengePlayScene"}) {
     SCOPED_TRACE(name);
     engine::GameObject* screen = engine::GameObject::Instantiate(name);
     ASSERT_NE(screen, nullptr);

@@ -1,0 +1,85 @@
+// The template "WeekendQuestAlertPopup": the event's name, then either the warning (the bubbles at
+// stake and what leaving costs) or the completed stage's card with its confetti, its reward box (white,
+// plain or gold by stage), the two rewards, the flying pieces and the Get button; the wallet bar at the
+// top shows during a claim. Play on and the close button serve both.
+#include <string>
+#include <utility>
+
+#include "engine/render/sprite_catalogue.h"
+#include "engine/render/sprite_drawing.h"
+#include "engine/resources.h"
+#include "events/live_event_templates.h"
+#include "events/weekend_quest_alert_popup.h"
+#include "scene/locale.h"
+#include "scene/screen_layout.h"
+#include "screens/popup_layout.h"
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr engine::Vector2 kPanelPixels{600, 700};
+constexpr float kTop = 7.0f;
+constexpr engine::Vector2 kButtonPixels{240, 84};
+
+}  // namespace
+
+void RegisterQuestBoxSprites() {
+  const struct {
+    const char* kind;
+    engine::Color fill;
+  } boxes[] = {{"_white", {0.92f, 0.92f, 0.96f, 1}}, {"", {0.75f, 0.35f, 0.85f, 1}}, {"_gold", {1.0f, 0.80f, 0.25f, 1}}};
+  for (const auto& box : boxes) {
+    for (const auto& [part, size] : {std::pair<const char*, engine::Vector2>{"_top", {200, 56}}, {"_bottom", {180, 110}}}) {
+      engine::SpriteDrawing d;
+      d.name = std::string("obj_questbox") + box.kind + part;
+      d.shape = engine::SpriteShape::RoundedRect;
+      d.fill = box.fill;
+      d.accent = {0.3f, 0.2f, 0.1f, 1};
+      d.size = size;
+      d.cornerRadius = 10;
+      d.outline = 3;
+      engine::SpriteCatalogue::Register(d);
+    }
+  }
+}
+
+void RegisterWeekendQuestAlertPopupTemplate() {
+  engine::Resources::RegisterTemplate(WeekendQuestAlertPopupHandler::kName, [](GameObject& root) {
+    auto* handler = root.AddComponent<WeekendQuestAlertPopupHandler>();
+    const PopupParts parts = popup_layout::BuildFrame(root, "", kPanelPixels, kTop);
+    GameObject& content = *parts.content;
+    handler->xmasDeco = parts.xmasDeco;
+    HideFrameCounter(parts);
+    if (GameObject* title = content.FindChild("title")) title->SetActive(false);
+    handler->eventName = AddTextLabel(content, "eventName", "", {0, kTop - 1.1f, 0}, 0.85f, popup_layout::kGold);
+
+    handler->top = AddWalletBar(root, handler->flights);
+
+    GameObject* alert = GameObject::Create("alert", &content);
+    handler->collect = AddRewardCell(*alert, "collect", {0, 2.6f, 0});
+    handler->description = AddTextLabel(*alert, "description", "", {0, -0.2f, 0}, 0.45f, popup_layout::kSoft);
+    handler->alert = alert;
+
+    GameObject* complete = GameObject::Create("questComplete", &content);
+    AddTextLabel(*complete, "caption", Locale::GetString("quest_stage_complete"), {0, 4.4f, 0}, 0.65f,
+                 popup_layout::kWhite);
+    handler->boxBottom = popup_layout::AddSprite(*complete, "obj_questbox_bottom", "obj_questbox_bottom", {0, 1.6f, 0.3f}, 1.2f);
+    handler->boxTop = popup_layout::AddSprite(*complete, "obj_questbox_top", "obj_questbox_top", {0, 3.1f, 0.2f}, 1.2f);
+    WeekendQuestItem* first = AddRewardCell(*complete, "reward0", {-1.5f, -0.9f, 0});
+    WeekendQuestItem* second = AddRewardCell(*complete, "reward1", {1.5f, -0.9f, 0});
+    handler->rewardItems = {first, second};
+    handler->flights.coinIcon = first->gameObject();
+    handler->flights.itemIcon = second->gameObject();
+    AddFlyingPieces(*complete, handler->flights);
+    popup_layout::AddButton(*complete, "btn_get", Locale::GetString("challenge_get"), {2.8f, -4.4f, -1}, kButtonPixels,
+                            0.6f, &root, "OnClickGet");
+    handler->questComplete = complete;
+
+    handler->clearConfetti = AddConfetti(content, 5.0f);
+
+    popup_layout::AddButton(content, "btn_playon", Locale::GetString("quest_play_on"), {-2.8f, -4.4f, -1},
+                            kButtonPixels, 0.6f, &root, "OnClickPlayOn");
+  });
+}
