@@ -11,11 +11,13 @@ the bridge and checking that it exits cleanly.
 A second game, started with --authoring, then opens the level editor, paints a bubble, saves the
 level and the data file (checked with --check-data) and play-tests it.
 
+Level 1 is played by touch (TouchDownElement / TouchMoveElement / TouchUpElement on the play area):
+each shot reads the board from the level's controller (the page source lists the canvas UI only)
+and aims at a free cell next to bubbles of the launcher's colour, at most MAX_SHOTS shots; should the
+moves run out, the continue popup is declined and the fail popup's retry plays the level again. The
+clear popup's score is read, its Next button leads to level 2.
+
 Steps still to come, each with the screen it needs (add them to STEPS in play order):
-  - aim and shoot on the play area (TouchDownElement / TouchMoveElement / TouchUpElement) until the
-    "ClearPopup" is the current popup, once the play screen, aiming, matching and turns are in;
-  - read the score on the clear popup, then go on with its Next button to level 2 and check that the
-    play screen names level 2;
   - the level map, settings, store and lucky spin screens, one step each.
 Python's standard library only.
 """
