@@ -10,7 +10,7 @@
 #include "scene/scene.h"
 #include "scene/scene_params.h"
 #include "screens/demo_purchase_card.h"
-#include "screens/offer_times.h"
+#include "screens/timed_offer_schedule.h"
 
 namespace app {
 namespace {
@@ -20,12 +20,14 @@ using StoreRun = GameRun;
 TEST_F(StoreRun, APlayerBuysCoinsThroughTheDemoCardAndTheCoinLabelCountsUp) {
   for (int i = 0; i < 600 && !Scene::CurrentScene(); ++i) Frames(1);
   ASSERT_NE(Scene::CurrentScene(), nullptr);
-  // A fresh install starts in a level; the store is reached from the map (its overlay's store button
-  // opens it this way).
+  // A fresh install starts in a level; the store is reached from the map, by its overlay's "+".
   Scene::ChangeTo("LevelScene", LevelSceneParam{false, false});
   Frames(90);
   ASSERT_EQ(Scene::CurrentScene(), Scene::FindScene("LevelScene"));
-  Scene::ShowPopup("StorePopup");
+  Shot("map_overlay.png");
+  engine::GameObject* overlay = Scene::FindOverlay("SettingOverlay");
+  ASSERT_NE(overlay, nullptr);
+  Tap(overlay->FindDescendant("btn_store"));
   Frames(60);
   ASSERT_TRUE(Scene::IsPopupOpen("StorePopup"));
   EXPECT_EQ(Text(InPopup("StorePopup", "coincount")), "300");
@@ -66,7 +68,7 @@ TEST_F(StoreRun, APlayerBuysCoinsThroughTheDemoCardAndTheCoinLabelCountsUp) {
 
   // No screen opens the offers yet (the map's schedule does); shown here for their picture.
   Data::DataContainer<Data::Root>::Data()->userdata->record().specialOfferImpressionTime =
-      OfferTimes::Format(engine::WallClock::Now().AddDays(3));
+      TimedOfferSchedule::Format(engine::WallClock::Now().AddDays(3));
   ASSERT_TRUE(Scene::ShowPopup("SpecialOfferPopup"));
   Frames(90);
   EXPECT_EQ(Text(InPopup("SpecialOfferPopup", "timerText")), "72:00:00");  // the clock stands still here

@@ -11,11 +11,11 @@ std::string Countdown::Text(engine::TimeSpan left) {
   return text;
 }
 
-engine::Routine Countdown::Run(engine::Ref<engine::TextMesh> label, engine::DateTime end) {
+engine::Routine Countdown::Run(engine::Ref<engine::TextMesh> label, engine::DateTime end, TextOf text) {
   engine::TimeSpan left = end - engine::WallClock::Now();
   while (left > engine::TimeSpan::Zero()) {
     left = end - engine::WallClock::Now();
-    if (engine::TextMesh* text = label.get()) text->SetText(Text(left));
+    if (engine::TextMesh* mesh = label.get()) mesh->SetText(text(left));
     co_await engine::WaitForSeconds{1};
   }
 }

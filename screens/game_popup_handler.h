@@ -33,6 +33,10 @@ class GamePopupHandler : public engine::Component, public IPopupWnd {
 
   const std::string& popupName() const { return popupName_; }
 
+  // Opens the store at once (over any popup); when it closes with fewer coins than `freeCoinsBelow`
+  // in the wallet, the free-coins popup follows.
+  static void ShowStore(int freeCoinsBelow);
+
  protected:
   explicit GamePopupHandler(std::string popupName);
 
@@ -50,10 +54,6 @@ class GamePopupHandler : public engine::Component, public IPopupWnd {
 
   static void PlaySound(std::string_view clip);
   static void PlayButtonSound();
-
-  // Opens the store over this popup; when it closes with fewer coins than `freeCoinsBelow` in the
-  // wallet, the free-coins popup follows.
-  static void ShowStore(int freeCoinsBelow);
 
   // Offers a rewarded video for `placement`. Without network: logs "Fail" and answers false. Otherwise
   // the input is locked, "Impression" logged and the video played; when it ends the input is unlocked,

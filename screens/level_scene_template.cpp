@@ -90,8 +90,8 @@ void RegisterLevelSceneTemplate() {
     handler->curScrollPos = Marker(root, "curScrollPos", Vector3::zero());
     handler->levelCurtain = BuildCurtain(root);
     handler->xmasDeco = BuildXmasDeco(root);
-    // Fixed at the top of the view (the banner takes the foot), in front of the balls, until the map
-    // overlay opens these popups.
-    RewardButtons::AddTo(root, {0, kHalfView - 1.3f, -7});
+    // Fixed at the top of the view (the banner takes the foot), under the overlay's counters and above
+    // its columns, in front of the balls, until the overlay opens these popups.
+    RewardButtons::AddTo(root, {0, kHalfView - 2.25f, -7});
   });
 }

@@ -29,7 +29,7 @@
 #include "scene/scene.h"
 #include "scene/scene_params.h"
 #include "services/google_ad_mob_controller.h"
-#include "screens/offer_times.h"
+#include "screens/timed_offer_schedule.h"
 #include "screens/player_record.h"
 #include "screens/weekend_quest_popups.h"
 
@@ -283,14 +283,8 @@ void PlaySceneHandler::GameStart() {
 }
 
 void PlaySceneHandler::ShowSpecialOffer() {
-  Data::UserDataRecord* record = PlayerRecord::Get();
-  if (!record || !currentlevel) return;
-  if (Hollyfen::Wallet::GetItemCount("specialoffer1") > 0 || record->isOpendSpecialOffer) return;
-  if (record->isFirstCoinPoor && currentlevel->levelNumber < kSpecialOfferFromLevel) return;
-  record->isOpendSpecialOffer = true;
-  record->specialOfferImpressionTime = OfferTimes::Format(engine::WallClock::Now().AddDays(kSpecialOfferDays));
-  PlayerRecord::Save();
-  NotificationHooks::RegisterSpecialOfferAlarm();
+  // The same first impression as the map's, stamped and saved in one place.
+  if (!currentlevel || !TimedOfferSchedule::TakeFirstImpression(currentlevel)) return;
   OpenPopup("SpecialOfferPopup", {}, false, nullptr, {});
 }
 

@@ -49,9 +49,6 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
   static constexpr int32_t kFewMoves = 10;
   static constexpr int32_t kContinueMoves = 5;
   static constexpr int32_t kMoreBubblesMoves = 10;
-  // Below this level (from 0) a player who has never run short of coins is not offered the special offer.
-  static constexpr int32_t kSpecialOfferFromLevel = 15;
-  static constexpr int kSpecialOfferDays = 3;
   // The rows and columns the board is fitted for, and the world height the bars above and below it need.
   static constexpr float kBarsHeight = 4;
 

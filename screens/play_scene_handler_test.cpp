@@ -21,7 +21,7 @@
 #include "scene/scene_params.h"
 #include "screens/leaderboard_entry.h"
 #include "screens/level_info.h"
-#include "screens/offer_times.h"
+#include "screens/timed_offer_schedule.h"
 #include "screens/package_info.h"
 #include "screens/play_driver_test_fixture.h"
 #include "screens/player_record.h"
@@ -523,7 +523,7 @@ TEST_F(PlaySceneTest, TheSpecialOfferOpensOnceForAPlayerShortOfCoinsOrFromLevelS
     EXPECT_TRUE(record.isOpendSpecialOffer);
     const std::string stored = record.specialOfferImpressionTime;
     EXPECT_TRUE(std::regex_match(stored, std::regex(R"(\d{4}/\d\d/\d\d \d\d:\d\d:\d\d)"))) << stored;
-    EXPECT_LE(std::abs((OfferTimes::Parse(stored) - engine::WallClock::Now().AddDays(3)).TotalSeconds()), 1.0);
+    EXPECT_LE(std::abs((TimedOfferSchedule::Parse(stored) - engine::WallClock::Now().AddDays(3)).TotalSeconds()), 1.0);
     EXPECT_NE(engine::PlayerPrefs::GetString("userdata").find(stored), std::string::npos) << "saved";
     Answer("SpecialOfferPopup", {});
   }

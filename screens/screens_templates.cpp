@@ -12,9 +12,11 @@ void RegisterScreensTemplates() {
   RegisterLevelSceneTemplate();
   RegisterLevelTemplate();
   RegisterLevelLineTemplate();
+  RegisterSettingOverlayTemplate();
   map_sprites::RegisterMapSprites();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "LevelScene");
   PlayEngineScene::AddMember(PlayEngineScene::Role::Screen, "PlayScene");
+  PlayEngineScene::AddMember(PlayEngineScene::Role::Overlay, "SettingOverlay");
   popup_layout::RegisterSprites();
   RegisterStorePopupTemplate();
   RegisterSpecialOfferPopupTemplate();

@@ -17,6 +17,7 @@ void RegisterLuckySpinPopupTemplate();
 void RegisterDailyPopupTemplate();
 void RegisterFreeCoinsPopupTemplate();
 void RegisterLevelLineTemplate();
+void RegisterSettingOverlayTemplate();
 void RegisterHavingFunPopupTemplate();
 void RegisterRatePopupTemplate();
 void RegisterHavingFunCompletePopupTemplate();

@@ -10,7 +10,7 @@
 #include "platform/invariant_text.h"
 #include "sdk/analytics_service.h"
 #include "screens/holiday_pack_popup.h"
-#include "screens/offer_times.h"
+#include "screens/timed_offer_schedule.h"
 #include "screens/purchase_test_fixture.h"
 #include "screens/special_offer_popup.h"
 #include "screens/weekend_sale_popup.h"
@@ -34,7 +34,7 @@ class TimedOfferPopupTest : public PurchaseTest {
   void OfferRunning(const std::string& popup) {
     if (popup == kSpecial) {
       SetNow(DateTime(2024, 3, 5, 10, 20, 30));
-      Record().specialOfferImpressionTime = OfferTimes::Format(Now().AddDays(3));
+      Record().specialOfferImpressionTime = TimedOfferSchedule::Format(Now().AddDays(3));
     } else if (popup == kHoliday) {
       SetNow(DateTime(2024, 12, 20, 10, 0, 0));
     } else {

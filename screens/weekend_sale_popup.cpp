@@ -1,10 +1,10 @@
 #include "screens/weekend_sale_popup.h"
 
 #include "platform/wallet.h"
-#include "screens/offer_times.h"
+#include "screens/timed_offer_schedule.h"
 
 bool WeekendSalePopupHandler::IsRefused() const { return Hollyfen::Wallet::GetItemCount(kEntry) >= 1; }
 
-std::optional<engine::DateTime> WeekendSalePopupHandler::CountdownEnd() const { return OfferTimes::WeekendSaleEnd(); }
+std::optional<engine::DateTime> WeekendSalePopupHandler::CountdownEnd() const { return TimedOfferSchedule::WeekendSaleEnd(); }
 
-void WeekendSalePopupHandler::OnFlightStarted() { OfferTimes::MoveWeekendSaleAfterPurchase(); }
+void WeekendSalePopupHandler::OnFlightStarted() { TimedOfferSchedule::MoveWeekendSaleAfterPurchase(); }

@@ -18,7 +18,7 @@ moves run out, the continue popup is declined and the fail popup's retry plays t
 clear popup's score is read, its Next button leads to level 2.
 
 Steps still to come, each with the screen it needs (add them to STEPS in play order):
-  - the level map, settings, store and lucky spin screens, one step each.
+  - the settings, store and lucky spin screens, one step each.
 Python's standard library only.
 """
 
@@ -237,6 +237,31 @@ def change_scene(game, shared):
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
     check(not game.found("xpath", "/Scenes/LevelScene"), "the level map is still shown")
+
+
+OVERLAY = "/Overlays/SettingOverlay"
+
+
+def the_map_overlay(game, shared):
+    """The level map shows its overlay: the player's coins, and the lucky spin locked until level 19."""
+    game.ok("ChangeScene", scene="LevelScene")
+    game.wait_for("the map's overlay", lambda: game.found("xpath", OVERLAY) and game.listed(PLAY_AREA) is None)
+
+    def text(path):
+        return game.ok("ElementReflection", elementId=game.find("xpath", path + ":TextMesh"), type="property", name="text")
+
+    # A fresh install holds 300 coins.
+    coins = text(OVERLAY + "/leftTop/left/coin/coincount")
+    check(coins == "300", f"the coin label reads {coins!r}")
+    spin = OVERLAY + "/rightTop/right/luckySpin"
+    check(text(spin + "/luckySpinText") == "Win LV.19", f"the spin button reads {text(spin + '/luckySpinText')!r}")
+    lock = game.find("xpath", spin + "/lock")
+    check(game.ok("GetElementAttribute", elementId=lock, attribute="displayed") == "true", "the spin button shows no lock")
+    touch = game.find("xpath", spin + "/btn_luckySpin:BoxCollider")
+    check(game.ok("GetElementAttribute", elementId=touch, attribute="enabled") == "false", "the locked spin takes touches")
+    game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
+    game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
+    check(not game.found("xpath", OVERLAY), "the overlay stayed after the map")
 
 
 DAILY = "/Popups/DailyPopup/content"
@@ -484,6 +509,7 @@ STEPS = [
     touch_the_play_area,
     popups,
     change_scene,
+    the_map_overlay,
     daily_reward_on_a_fresh_install,
     clear_level_1_by_touch,
     clear_popup_score_then_level_2,
