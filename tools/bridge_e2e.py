@@ -392,10 +392,16 @@ def clear_popup_score_then_level_2(game, shared):
     shared["score"] = int(score().replace(",", ""))
     check(shared["score"] > 0, f"the clear popup's score reads {score()!r}")
     print(f"     score {shared['score']}")
-    # The real popup names its Next button btnNext, the stand-in btn_next.
-    buttons = [CLEAR + "/" + name for name in ("btnNext", "btn_next")]
-    game.wait_for("the Next button", lambda: any(game.found("xpath", b) for b in buttons))
-    button = next(b for b in buttons if game.found("xpath", b))
+    # The popup shows one of its Next buttons (btnNext, or btnNext2 beside a video offer; btn_next on
+    # the stand-in).
+    buttons = [CLEAR + "/" + name for name in ("btnNext", "btnNext2", "btn_next")]
+
+    def shown(path):
+        return game.found("xpath", path) and \
+            game.ok("GetElementAttribute", elementId=game.find("xpath", path), attribute="displayed") == "true"
+
+    game.wait_for("a Next button", lambda: any(shown(b) for b in buttons))
+    button = next(b for b in buttons if shown(b))
     game.ok("ClickElement", elementId=game.find("xpath", button))
     game.wait_for("the clear popup to close", lambda: not game.found("xpath", CLEAR))
     game.wait_for("the play screen on level 2", lambda: game.listed(PLAY_AREA) is not None and level_line(game) == "Level 2")
