@@ -64,6 +64,12 @@ class GameRun : public ::testing::Test {
   static void Frames(int n) {
     for (int i = 0; i < n; ++i) engine::Engine::Get().Step(1.0f / 60);
   }
+  // Frames until `done`, at most `frames`.
+  template <class Done>
+  static bool Until(Done done, int frames = 900) {
+    for (int i = 0; i < frames && !done(); ++i) Frames(1);
+    return done();
+  }
   // A finger on the object, as a player's tap.
   static void Tap(engine::GameObject* target) {
     ASSERT_NE(target, nullptr);

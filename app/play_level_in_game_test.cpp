@@ -21,7 +21,7 @@
 #include "puzzle/puzzle_ctrl.h"
 #include "scene/scene.h"
 #include "scene/scene_templates.h"
-#include "screens/clear_popup_stand_in.h"
+#include "screens/clear_popup.h"
 #include "screens/play_scene_handler.h"
 #include "sdk/dependency_check.h"
 
@@ -80,10 +80,20 @@ TEST_F(PlayLevelInGame, TheFirstLevelIsShotAtClearedAndItsNextLevelPlaysOnTheSam
   pc->scoreInfo->score = 420;
   pc->scoreInfo->star = 2;
   pc->EndGame();
-  ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen(ClearPopupStandIn::kName) && Settled(); }));
+  ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen(ClearPopupHandler::kName) && Settled(); }));
   EXPECT_NE(engine::PlayerPrefs::GetString("packages.Episode1.levels.0").find(R"("isClear":true)"), std::string::npos);
   EXPECT_NE(engine::PlayerPrefs::GetString("packages.Episode1.levels.1").find(R"("locked":false)"), std::string::npos);
-  Scene::CurrentPopup()->GetComponent<ClearPopupStandIn>()->OnClickNext();
+  // The stars, the best badge and the box's bar have played; the picture is kept for a person to look at.
+  Frames(150);
+  auto* clear = Scene::CurrentPopup()->GetComponent<ClearPopupHandler>();
+  ASSERT_NE(clear, nullptr);
+  EXPECT_EQ(clear->score->text(), "420");
+  EXPECT_EQ(clear->levelNumber->text(), "Level 1");
+  std::string shotError;
+  auto shot = engine::sdl::Screenshot::RenderOffscreen(backend->lastFrame(), 640, 960, &shotError);
+  ASSERT_TRUE(shot) << shotError;
+  EXPECT_TRUE(shot->Save("clear_popup_in_game.png", &shotError)) << shotError;
+  clear->OnClickNext();
 
   const Data::Root* data = Data::DataContainer<Data::Root>::instance();
   ASSERT_TRUE(StepUntil([&] { return h->currentlevel != nullptr && h->currentlevel->levelNumber == 1 && Playing(); }));

@@ -38,7 +38,7 @@ TEST(PlayScript, RelativePathsInItsArgumentsAreTheCallersOwn) {
   EXPECT_EQ(std::system((play + "--check-data data.bin >'" + log + "' 2>&1").c_str()), 0);
   std::ifstream in(log);
   std::string out((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  EXPECT_NE(out.find("data.bin: 2 packages"), std::string::npos) << out;
+  EXPECT_NE(out.find("data.bin: 33 packages, 660 levels"), std::string::npos) << out;
 
   EXPECT_EQ(std::system((play + "--headless --frames 2 --screenshot shot.png --data-dir saves >'" + log + "' 2>&1").c_str()),
             0);

@@ -168,16 +168,18 @@ TEST_F(NativeInterfaceTest, OffThePhoneWebPagesOpenAndThePhotoAlbumAnswersNone) 
   LogCapture logs;
   NativeInterface::ShowWebPage("https://a.example/page");
   Share::ShowPrivacyPolicyNotice();
+  Share::OpenStorePage();
   EXPECT_EQ(sdk::AppControl::OpenedUrls(),
             (std::vector<std::string>{"https://a.example/page",
-                                      "https://help.gleamwhirl.example/faq/terms_private?os=LinuxPlayer"}));
+                                      "https://help.gleamwhirl.example/faq/terms_private?os=LinuxPlayer",
+                                      "https://store.gleamwhirl.example/store/apps/details?id=com.gleamwhirl.game"}));
   bool called = false;
   NativeInterface::ChoosePhotoAlbum([&](const NativePicture* p) { called = p == nullptr; });
   EXPECT_TRUE(called);
   UseAndroid();
   NativeInterface::ShowWebPage("https://a.example/page");
   NativeInterface::ChoosePhotoAlbum(nullptr);
-  EXPECT_EQ(sdk::AppControl::OpenedUrls().size(), 2u);
+  EXPECT_EQ(sdk::AppControl::OpenedUrls().size(), 3u);
   EXPECT_EQ(logs.Messages(LogType::Error),
             (std::vector<std::string>{"ChoosePhotoAlbum is not implemented here", "ShowWebPage need Mavrix Module Installed",
                                       "ChoosePhotoAlbum need Mavrix Module Installed"}));

@@ -12,6 +12,7 @@
 #include "platform/platform.h"
 #include "platform/platform_context.h"
 #include "platform/task_manager.h"
+#include "platform/www_hollyfen.h"
 #include "sdk/app_control.h"
 
 namespace Hollyfen {
@@ -47,6 +48,13 @@ void Share::ShowPrivacyPolicyNotice() {
   sdk::AppControl::OpenURL(NativeInterface::Settings().helpSiteHost + "/faq/terms_private?os=" +
                            NativeInterface::PlatformName());
 }
+
+std::string Share::StorePageUrl() {
+  return NativeInterface::Settings().storeHost + "/store/apps/details?id=" +
+         WWWHollyfen::EscapeURL(NativeInterface::GetBundleIdentifier());
+}
+
+void Share::OpenStorePage() { sdk::AppControl::OpenURL(StorePageUrl()); }
 
 // --- Sharing front ---
 

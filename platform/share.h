@@ -1,6 +1,6 @@
 #pragma once
-// The publisher id, the feedback entry point and the privacy-policy page; and the social sharing
-// front (posts, likes, tweets and the outcomes the networks' plug-ins report). No social network is
+// The publisher id, the feedback entry point, the privacy-policy page and the store page; and the
+// social sharing front (posts, likes, tweets and the outcomes the networks' plug-ins report). No social network is
 // reachable from this build: requests do nothing or answer false, and the outcome handlers are the
 // entry points a plug-in would call.
 
@@ -26,6 +26,10 @@ class Share {
   // Logs the publisher id and records the recover point; no mail is sent from here.
   static void SendFeedback();
   static void ShowPrivacyPolicyNotice();
+  // The app store's details page of this application: the store host's "/store/apps/details" with the
+  // query key "id" set to the bundle identifier.
+  static std::string StorePageUrl();
+  static void OpenStorePage();
 
   // --- Sharing front ---
   using Callback = std::function<void(bool done)>;

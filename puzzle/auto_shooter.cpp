@@ -43,13 +43,19 @@ std::optional<Point> AutoShooter::Shoot(PuzzleCtrl& pc, bool topUp, bool* flew) 
     return std::nullopt;
   }
   const Point cell = free[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(free.size())))];
-  const engine::Vector3 target = board.transform().TransformPoint(Coordinate::PuzzleToWorld(cell));
-  pc.SetShooterDirection(target, pc.shooter->transform().position());
-  pc.movePaths.clear();
-  pc.SetDestPosition(pc.shooter.get());
+  Aim(pc, board.transform().TransformPoint(Coordinate::PuzzleToWorld(cell)));
   // No flight computed: land where aimed.
   if (pc.movePaths.empty()) pc.parkingStateInfo.destPoint = cell;
   if (flew) *flew = !pc.movePaths.empty();
   pc.shooterState = ShooterState::Move;
+  return pc.parkingStateInfo.destPoint;
+}
+
+Point AutoShooter::Aim(PuzzleCtrl& pc, engine::Vector3 target) {
+  BubbleHandler* bubble = pc.itemShooter ? pc.itemShooter.get() : pc.shooter.get();
+  if (!bubble) return pc.parkingStateInfo.destPoint;
+  pc.SetShooterDirection(target, bubble->transform().position());
+  pc.movePaths.clear();
+  pc.SetDestPosition(bubble);
   return pc.parkingStateInfo.destPoint;
 }

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "engine/component.h"
+#include "engine/math/vector3.h"
 #include "platform/point.h"
 
 class PuzzleCtrl;
@@ -30,6 +31,10 @@ class AutoShooter : public engine::Component {
   // shot then comes once the launcher is still again). `flew` tells whether the controller computed
   // a flight for it.
   static std::optional<Point> Shoot(PuzzleCtrl& pc, bool topUp = true, bool* flew = nullptr);
+  // Aims the front bubble (the item bubble when one waits) at the world point `target` through the
+  // controller's guide and answers the cell the shot would land in; nothing is released. Also the
+  // aim of tools/autoplay's search, which tries many before it releases one.
+  static Point Aim(PuzzleCtrl& pc, engine::Vector3 target);
 
   int64_t shots() const { return shots_; }
   int64_t flights() const { return flights_; }

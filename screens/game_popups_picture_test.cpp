@@ -14,6 +14,7 @@
 #include "engine/sdl/screenshot.h"
 #include "puzzle/puzzle_templates.h"
 #include "scene/locale.h"
+#include "screens/bubble_items.h"
 #include "screens/popup_test_fixture.h"
 #include "sdk/system_language.h"
 
@@ -79,7 +80,7 @@ TEST_P(GamePopupsPictureTest, EachPopupFitsItsScreenAndShowsOnlyItsTexts) {
   BackKey();
   Settle();
 
-  data->currentLevel = &Level(11);
+  data->currentLevel = &Level(12);  // a level without a lesson, so the popups open at once
   Scene::ChangeTo("PlayScene");
   Frame(8);
   struct Shot {
@@ -87,7 +88,7 @@ TEST_P(GamePopupsPictureTest, EachPopupFitsItsScreenAndShowsOnlyItsTexts) {
     std::any param;
   };
   for (const Shot& shot : {Shot{"ReadyRibbonPopup", {}}, Shot{"ContinuePopup", 0}, Shot{"FailPopup", &Level(11)},
-                           Shot{"MoreBubblesPopup", {}}}) {
+                           Shot{"MoreBubblesPopup", {}}, Shot{"ItemStorePopup", BubbleItems::Beam}}) {
     SCOPED_TRACE(shot.popup);
     // The ribbon leaves one second after it came: it is taken as soon as it stands.
     const bool ribbon = shot.popup == std::string("ReadyRibbonPopup");

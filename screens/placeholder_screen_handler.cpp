@@ -2,15 +2,22 @@
 
 #include "platform/hf_sound_helper.h"
 #include "scene/scene.h"
+#include "screens/setting_popup.h"
 
 PlaceholderScreenHandler::PlaceholderScreenHandler() {
   RegisterHandlerMessages(this);
   RegisterMessage("OnClickStore", [this](const std::any&) { OnClickStore(); });
+  RegisterMessage("OnClickSetting", [this](const std::any&) { OnClickSetting(); });
 }
 
 void PlaceholderScreenHandler::OnClickStore() {
   Hollyfen::HFSoundHelper::Play("common_button");
   Scene::ShowPopup("StorePopup");
+}
+
+void PlaceholderScreenHandler::OnClickSetting() {
+  Hollyfen::HFSoundHelper::Play("common_button");
+  Scene::QueuePopup(SettingPopupHandler::kName, std::string(SettingPopupHandler::kSetting));
 }
 
 void PlaceholderScreenHandler::OnEnterScene(const std::any& param) {

@@ -1,7 +1,8 @@
 #pragma once
 // The handler of a screen that stands in for one not built yet: it shows the screen's name, a line
 // about what it was entered with, and says plainly that it is a stand-in. Its "Store" button opens the
-// coin store, which the real screens reach from their own buttons.
+// coin store and its "Settings" button the settings panel, which the real screens reach from their own
+// buttons.
 
 #include <any>
 #include <functional>
@@ -27,4 +28,5 @@ class PlaceholderScreenHandler : public engine::Component, public IGameScene {
   void OnEnterScene(const std::any& param) override;
   void OnLeaveScene() override;
   void OnClickStore();
+  void OnClickSetting();
 };

@@ -35,6 +35,8 @@ void BuildPlaceholderScreen(engine::GameObject& root, std::function<std::string(
   AddTextLabel(root, "note", Locale::GetString("screen_standin"), {0, -7.5f, 0}, 0.4f, kSoft);
   popup_layout::AddButton(root, "btn_store", Locale::GetString("store_button"), {0, -4, 0}, kStoreButtonPixels, 0.6f,
                           &root, "OnClickStore");
+  popup_layout::AddButton(root, "btn_setting", Locale::GetString("setting_title"), {0, -5.9f, 0}, kStoreButtonPixels,
+                          0.6f, &root, "OnClickSetting");
 
   auto* handler = root.AddComponent<PlaceholderScreenHandler>();
   handler->info = info;

@@ -43,6 +43,7 @@
 #include "scene/scene.h"
 #include "scene/scene_templates.h"
 #include "scene/widget_templates.h"
+#include "screens/bubble_items.h"
 #include "screens/clear_type.h"
 #include "screens/continue_popup_handler.h"
 #include "screens/fail_popup_handler.h"
@@ -72,6 +73,7 @@ class AnswerPopup : public engine::Component, public IPopupWnd {
   static std::string Describe(const std::any& p) {
     if (const int* n = std::any_cast<int>(&p)) return std::to_string(*n);
     if (const bool* b = std::any_cast<bool>(&p)) return *b ? "true" : "false";
+    if (const auto* k = std::any_cast<BubbleItems>(&p)) return std::to_string(static_cast<int>(*k));
     if (const std::string* s = std::any_cast<std::string>(&p)) return *s;
     if (const auto* l = std::any_cast<Data::Level*>(&p)) return *l ? "Level_" + std::to_string((*l)->levelNumber + 1) : "null";
     if (const auto* s = std::any_cast<std::shared_ptr<ScoreInfo>>(&p))
@@ -100,7 +102,8 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
   // The popups the play screen opens; this fixture stands in for each.
   static constexpr const char* kPopups[] = {"ReadyRibbonPopup", "ClearPopup",     "ContinuePopup",
                                             "FailPopup",        "MoreBubblesPopup", "SettingPopup",
-                                            "SpecialOfferPopup", "WeekendQuestPopup", "WeekendQuestAlertPopup"};
+                                            "SpecialOfferPopup", "WeekendQuestPopup", "WeekendQuestAlertPopup",
+                                            "ItemStorePopup"};
 
   void SetUp() override {
     PlatformTest::SetUp();

@@ -66,6 +66,11 @@ PlaySceneHandler::PlaySceneHandler() {
   RegisterMessage("OnClickPause", [this](const std::any&) { OnClickPause(); });
   RegisterMessage("OnClickAddMove", [this](const std::any&) { OnClickAddMove(); });
   RegisterMessage("OnClickBallChange", [this](const std::any&) { OnClickBallChange(); });
+  RegisterMessage("OnClickFire", [this](const std::any&) { OnClickFire(); });
+  RegisterMessage("OnClickLightning", [this](const std::any&) { OnClickLightning(); });
+  RegisterMessage("OnClickRainbow", [this](const std::any&) { OnClickRainbow(); });
+  RegisterMessage("OnClickBeam", [this](const std::any&) { OnClickBeam(); });
+  RegisterMessage("OnClickItemCancel", [this](const std::any&) { OnClickItemCancel(); });
 }
 
 void PlaySceneHandler::Awake() {

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/game_object.h"
@@ -32,7 +33,9 @@
 #include "puzzle/puzzle_ctrl.h"
 #include "puzzle/score_info.h"
 #include "scene/handler_roles.h"
+#include "screens/bubble_items.h"
 #include "screens/clear_type.h"
+#include "screens/item.h"
 
 namespace Data {
 class Level;
@@ -49,6 +52,7 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
   static constexpr int32_t kFewMoves = 10;
   static constexpr int32_t kContinueMoves = 5;
   static constexpr int32_t kMoreBubblesMoves = 10;
+  static constexpr std::string_view kItemStorePopup = "ItemStorePopup";
   // The rows and columns the board is fitted for, and the world height the bars above and below it need.
   static constexpr float kBarsHeight = 4;
 
@@ -62,10 +66,10 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
   engine::Ref<engine::GameObject> rightLine;
   engine::Ref<engine::TextMesh> remainCount;  // the moves left
   engine::Ref<engine::TextMesh> info;         // "Level 12": the level in play
-  engine::Ref<engine::GameObject> fire;       // the booster bar's buttons
-  engine::Ref<engine::GameObject> lightning;
-  engine::Ref<engine::GameObject> rainbow;
-  engine::Ref<engine::GameObject> beam;
+  engine::Ref<Item> fire;  // the booster bar's buttons
+  engine::Ref<Item> lightning;
+  engine::Ref<Item> rainbow;
+  engine::Ref<Item> beam;
   engine::Ref<engine::GameObject> addMove;
   engine::Ref<engine::GameObject> top;     // the top bar, along the top of the view
   engine::Ref<engine::GameObject> bottom;  // the bottom bar, kept above the banner
@@ -138,6 +142,13 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
   void SetItemActive();
   void SetFireActive(bool active);
   void OnChangedItem(const Hollyfen::InventoryItem& item, int delta);
+  // The booster buttons: a tap needs the booster open, the level in play and the launcher ready with
+  // no item waiting; otherwise it does nothing at all.
+  void OnClickFire();
+  void OnClickLightning();
+  void OnClickRainbow();
+  void OnClickBeam();
+  void OnClickItemCancel();
   void ShowTutorial(int step) override;
 
   // ----- the controller's events -----
@@ -168,6 +179,18 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
   engine::Routine CoQuestPoint(int32_t number, engine::Vector3 position, float delay, engine::Color color);
 
   engine::Routine CoKeepLauncherOnBar();
+
+  // The level in play counted from 1; 0 without one.
+  int LevelNumberFromOne() const;
+  bool CanTakeItem(bool unlocked) const;
+  // Queues the booster store for `kind`; a purchase takes the booster (with its cancel button).
+  void OfferItemStore(BubbleItems kind, void (PuzzleCtrl::*take)(bool));
+  // Fire and beam: the charged booster first (clearing the first-time flag, then the tutorial step),
+  // then one from the wallet, else the store.
+  void TakeChargedOrCounted(BubbleItems kind, std::string_view id, bool charged, bool& isFirst, int tutorialStep,
+                            void (PuzzleCtrl::*take)(bool));
+  // Lightning and rainbow: free on their tutorial's level, else one from the wallet, else the store.
+  void TakeFreeOrCounted(BubbleItems kind, std::string_view id, int freeLevel, void (PuzzleCtrl::*take)(bool));
 
   void Subscribe();
   void Unsubscribe();

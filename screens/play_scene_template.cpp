@@ -24,10 +24,12 @@
 #include "puzzle/puzzle_play_area.h"
 #include "scene/locale.h"
 #include "scene/screen_layout.h"
+#include "screens/item.h"
 #include "screens/play_scene_handler.h"
 #include "screens/screens_templates.h"
 
 using engine::GameObject;
+using engine::Vector2;
 using engine::Vector3;
 
 namespace {
@@ -75,9 +77,19 @@ constexpr float kSignLine = 0.5f;
 struct Booster {
   const char* name;
   const char* icon;
+  const char* method;
+  engine::Ref<Item> PlaySceneHandler::*field;
 };
-constexpr Booster kBoosters[] = {
-    {"fire", "icon_bomb"}, {"lightning", "icon_lightning"}, {"rainbow", "icon_rainbow"}, {"beam", "icon_beam"}};
+constexpr Booster kBoosters[] = {{"fire", "icon_bomb", "OnClickFire", &PlaySceneHandler::fire},
+                                 {"lightning", "icon_lightning", "OnClickLightning", &PlaySceneHandler::lightning},
+                                 {"rainbow", "icon_rainbow", "OnClickRainbow", &PlaySceneHandler::rainbow},
+                                 {"beam", "icon_beam", "OnClickBeam", &PlaySceneHandler::beam}};
+// A booster button's badges, from its middle: the count, the plus and the unlimited mark share the
+// top-right corner; the lock covers the icon's lower half.
+constexpr Vector3 kBadge{0.62f, 0.42f, -0.2f};
+constexpr Vector3 kLock{0, -0.1f, -0.3f};
+constexpr Vector2 kButtonSize{1.6f, 1.3f};
+constexpr Vector3 kCancelIcon{0, 0, -0.5f};
 
 GameObject* Child(GameObject& parent, const char* name, Vector3 at) {
   GameObject* go = GameObject::Create(name, &parent);
@@ -138,6 +150,23 @@ void Reparent(GameObject* go, GameObject& parent) {
   if (go) go->SetParent(&parent, true);
 }
 
+// One button of the booster bar with its badges; the handler draws which of them show.
+Item* AddBoosterButton(GameObject& bar, GameObject& screen, const Booster& b, Vector3 at) {
+  GameObject* button = Child(bar, b.name, at);
+  button->AddComponent<engine::BoxCollider>()->SetSize({kButtonSize.x, kButtonSize.y, 0.2f});
+  Clicks(*button, screen, b.method);
+  auto* item = button->AddComponent<Item>();
+  item->itemBg = Sprite(*button, "itemBg", "play_booster_slot", {0, 0, 0.1f});
+  item->item = Sprite(*button, "item", b.icon, {}, 0.8f);
+  item->itemCountBg = Sprite(*button, "itemCountBg", "play_item_count", kBadge);
+  item->itemCount = AddTextLabel(*item->itemCountBg->gameObject(), "itemCount", "0", {0, 0, -0.05f}, 0.36f, kWhite);
+  item->itemPlus = Sprite(*button, "itemPlus", "play_item_plus", kBadge);
+  item->itemUnlimit = Sprite(*button, "itemUnlimit", "play_item_unlimit", kBadge);
+  item->itemLock = Sprite(*button, "itemLock", "play_item_lock", kLock)->gameObject();
+  item->SetItemActive(false, false, false, 0);
+  return item;
+}
+
 void BuildTopBar(GameObject& root, PlaySceneHandler& handler, PuzzleCtrl& pc) {
   GameObject* top = Child(root, "top", {0, kDesignTop, 0});
   handler.top = top;
@@ -179,13 +208,14 @@ void BuildBottomBar(GameObject& root, PlaySceneHandler& handler, PuzzleCtrl& pc)
     bar->transform().SetLocalPosition({0, kBoosterY, 0});
     float x = -1.5f * kBoosterSpacing;
     for (const Booster& b : kBoosters) {
-      GameObject* button = Child(*bar, b.name, {x, 0, -0.5f});
-      Sprite(*button, "slot", "play_booster_slot", {0, 0, 0.1f});
-      Sprite(*button, "icon", b.icon, {}, 0.8f);
-      (b.name[0] == 'f' ? handler.fire : b.name[0] == 'l' ? handler.lightning : b.name[0] == 'r' ? handler.rainbow
-                                                                                           : handler.beam) = button;
+      handler.*b.field = AddBoosterButton(*bar, root, b, {x, 0, -0.5f});
       x += kBoosterSpacing;
     }
+  }
+  if (GameObject* cancel = pc.btnCancel.get()) {
+    Sprite(*cancel, "icon", "btn_item_cancel", kCancelIcon);
+    cancel->AddComponent<engine::BoxCollider>()->SetSize({1.0f, 1.0f, 0.2f});
+    Clicks(*cancel, root, "OnClickItemCancel");
   }
   GameObject* swap = Child(*bottom, "btnBallChange", kBallChange);
   swap->AddComponent<engine::BoxCollider>()->SetSize({1.4f, 1.2f, 0.2f});
@@ -236,6 +266,41 @@ engine::SpriteDrawing Drawing(const char* name, engine::SpriteShape shape, engin
   return d;
 }
 
+// A gold badge with two linked rings: the booster is free on this level.
+engine::SpriteDrawing UnlimitedDrawing() {
+  engine::SpriteDrawing d = Drawing("play_item_unlimit", engine::SpriteShape::RoundedRect, {0.95f, 0.70f, 0.15f, 1},
+                                    kWhite, {40, 28}, 12, 2);
+  for (float side : {-0.55f, 0.55f}) {
+    engine::SpriteMark ring;
+    ring.shape = engine::SpriteShape::Ring;
+    ring.color = kWhite;
+    ring.center = {side, 0};
+    ring.halfSize = {0.55f, 0.55f};
+    ring.thickness = 0.3f;
+    d.marks.push_back(ring);
+  }
+  return d;
+}
+
+// A padlock on a dark disc: the booster opens on a later level.
+engine::SpriteDrawing LockDrawing() {
+  engine::SpriteDrawing d = Drawing("play_item_lock", engine::SpriteShape::Circle, {0.10f, 0.12f, 0.22f, 0.85f},
+                                    kBarEdge, {44, 44}, 0, 2);
+  engine::SpriteMark shackle;
+  shackle.shape = engine::SpriteShape::Ring;
+  shackle.color = kSoft;
+  shackle.center = {0, 0.2f};
+  shackle.halfSize = {0.32f, 0.38f};
+  shackle.thickness = 0.2f;
+  engine::SpriteMark body;
+  body.shape = engine::SpriteShape::RoundedRect;
+  body.color = kGold;
+  body.center = {0, -0.22f};
+  body.halfSize = {0.46f, 0.34f};
+  d.marks = {shackle, body};
+  return d;
+}
+
 void RegisterSprites() {
   using engine::SpriteCatalogue;
   using engine::SpriteShape;
@@ -245,6 +310,14 @@ void RegisterSprites() {
   SpriteCatalogue::Register(Drawing("btn_addmove", SpriteShape::Circle, {0.25f, 0.70f, 0.30f, 1}, kWhite, {48, 48}, 0, 2, "+"));
   SpriteCatalogue::Register(Drawing("play_booster_slot", SpriteShape::RoundedRect, {0.20f, 0.25f, 0.42f, 1}, kBarEdge,
                                     {80, 64}, 14, 2));
+  SpriteCatalogue::Register(Drawing("play_item_count", SpriteShape::Circle, {0.85f, 0.20f, 0.25f, 1}, kWhite,
+                                    {30, 30}, 0, 2));
+  SpriteCatalogue::Register(Drawing("play_item_plus", SpriteShape::Circle, {0.25f, 0.70f, 0.30f, 1}, kWhite,
+                                    {30, 30}, 0, 2, "+"));
+  SpriteCatalogue::Register(UnlimitedDrawing());
+  SpriteCatalogue::Register(LockDrawing());
+  SpriteCatalogue::Register(Drawing("btn_item_cancel", SpriteShape::Circle, {0.80f, 0.25f, 0.25f, 1}, kWhite,
+                                    {48, 48}, 0, 2, "X"));
   SpriteCatalogue::Register(Drawing("play_10moves", SpriteShape::RoundedRect, {0.85f, 0.25f, 0.25f, 1}, kWhite,
                                     {150, 36}, 12, 2));
   SpriteCatalogue::Register(Drawing("play_clear_ribbon", SpriteShape::RoundedRect, {0.20f, 0.45f, 0.85f, 1}, kGold,

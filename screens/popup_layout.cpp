@@ -1,5 +1,6 @@
 #include "screens/popup_layout.h"
 
+#include "engine/input/ui_item.h"
 #include "engine/physics/box_collider.h"
 #include "platform/coinwarden_catalogue.h"
 #include "platform/invariant_text.h"
@@ -8,6 +9,7 @@
 #include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/toolkit_camera.h"
+#include "scene/button_tween.h"
 #include "scene/popup_animation.h"
 #include "scene/screen_layout.h"
 #include "scene/widget.h"
@@ -23,6 +25,8 @@ constexpr float kDimScale = 250;  // of the 8-pixel "white": wider and taller th
 constexpr engine::Vector2 kCounterPixels{300, 64};
 constexpr engine::Vector2 kClosePixels{72, 72};
 constexpr float kPlaceSpacing = 100;  // world units between two places, many screens wide
+constexpr float kIconLabelGap = 1.25f;  // from an icon button's centre down to its label
+constexpr float kIconLabelLine = 0.45f;
 
 engine::SpriteDrawing Drawing(std::string name, engine::SpriteShape shape, engine::Color fill, engine::Color accent,
                               engine::Vector2 size, float radius, float outline, std::string glyph = {}) {
@@ -124,12 +128,32 @@ std::vector<engine::Ref<GameObject>> AddFlightCoins(GameObject& parent, Vector3 
   return coins;
 }
 
-PopupParts BuildFrame(GameObject& root, const std::string& title, engine::Vector2 panelPixels, float top) {
+engine::ToolkitCamera* BuildStage(GameObject& root) {
   root.transform().SetLocalPosition(PlaceOf(root.name()));
   engine::ToolkitCamera* cam = AddScreenCamera(root, {0, 0, 0, 0});
   cam->SetClearFlags(engine::CameraClearFlags::Depth);
   cam->transform().SetLocalPosition({0, 0, -kCameraDistance});
   GameObject::Create("curtain", &root)->AddComponent<engine::BoxCollider>();
+  return cam;
+}
+
+engine::SpriteRenderer* AddIconButton(GameObject& parent, std::string name, const std::string& icon,
+                                      const std::string& label, Vector3 at, GameObject& target, const std::string& method) {
+  GameObject* go = AddSprite(parent, std::move(name), icon, at);
+  auto* sprite = go->GetComponent<engine::SpriteRenderer>();
+  const engine::Vector2 size = sprite->LocalSize();
+  go->AddComponent<engine::BoxCollider>(Vector3::zero(), Vector3{size.x, size.y, 0.1f});
+  auto* item = go->AddComponent<engine::UIItem>();
+  item->sendMessageTarget = &target;
+  item->SendMessageOnClickMethodName = method;
+  go->AddComponent<ButtonTween>()->uiItem = item;
+  if (!label.empty()) AddTextLabel(*go, "label", label, {0, -kIconLabelGap, 0}, kIconLabelLine, kWhite);
+  return sprite;
+}
+
+PopupParts BuildFrame(GameObject& root, const std::string& title, engine::Vector2 panelPixels, float top,
+                      bool coinCounter) {
+  engine::ToolkitCamera* cam = BuildStage(root);
 
   GameObject* dim = AddSprite(root, "dim", "white", {0, 0, 10}, kDimScale);
   dim->GetComponent<engine::SpriteRenderer>()->SetColor(kDim);
@@ -145,14 +169,16 @@ PopupParts BuildFrame(GameObject& root, const std::string& title, engine::Vector
   panelSprite->SetDimensions(panelPixels);
 
   const float halfWidth = panelPixels.x / engine::ToolkitCamera::kDefaultPixelsPerMeter / 2;
-  AddTextLabel(content, "title", title, {0, top - 1.1f, 0}, 0.95f, kGold);
-  GameObject* counter = GameObject::Create("counter", &content);
-  counter->transform().SetLocalPosition({0, top - 2.6f, 0.5f});
-  auto* plate = counter->AddComponent<engine::SpriteRenderer>("popup_counter");
-  plate->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  plate->SetDimensions(kCounterPixels);
-  parts.coinIcon = AddSprite(content, "coinIcon", "img_coin_s", {-2.2f, top - 2.6f, 0}, 1.1f);
-  parts.coinCount = AddTextLabel(content, "coincount", "0", {0.5f, top - 2.6f, 0}, 0.7f, kWhite);
+  parts.title = AddTextLabel(content, "title", title, {0, top - 1.1f, 0}, 0.95f, kGold);
+  if (coinCounter) {
+    GameObject* counter = GameObject::Create("counter", &content);
+    counter->transform().SetLocalPosition({0, top - 2.6f, 0.5f});
+    auto* plate = counter->AddComponent<engine::SpriteRenderer>("popup_counter");
+    plate->SetDrawMode(engine::SpriteDrawMode::Sliced);
+    plate->SetDimensions(kCounterPixels);
+    parts.coinIcon = AddSprite(content, "coinIcon", "img_coin_s", {-2.2f, top - 2.6f, 0}, 1.1f);
+    parts.coinCount = AddTextLabel(content, "coincount", "0", {0.5f, top - 2.6f, 0}, 0.7f, kWhite);
+  }
 
   parts.close = AddButton(content, "btn_close", "X", {halfWidth - 0.45f, top - 0.45f, -1}, kClosePixels, 0.6f, &root,
                           "OnClickClose");

@@ -14,11 +14,14 @@
 #include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/ref.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
+#include "engine/render/toolkit_camera.h"
 #include "scene/text_button_handler.h"
 
 struct PopupParts {
   engine::GameObject* content = nullptr;
+  engine::TextMesh* title = nullptr;
   engine::GameObject* coinIcon = nullptr;
   engine::TextMesh* coinCount = nullptr;
   engine::GameObject* xmasDeco = nullptr;
@@ -37,9 +40,13 @@ constexpr engine::Color kSoft{0.75f, 0.80f, 0.92f, 1};
 // the same for the whole run.
 engine::Vector3 PlaceOf(const std::string& memberName);
 
+// What every popup stands on: `root` moved to its place, its camera and its curtain.
+engine::ToolkitCamera* BuildStage(engine::GameObject& root);
 // The frame of a popup whose handler sits on `root`, which it moves to the popup's place: every button's click goes to `root`, the close
-// button's as "OnClickClose". The panel is `panelPixels` large, its top edge at `top`.
-PopupParts BuildFrame(engine::GameObject& root, const std::string& title, engine::Vector2 panelPixels, float top);
+// button's as "OnClickClose". The panel is `panelPixels` large, its top edge at `top`; without
+// `coinCounter` the counter under the title is left out.
+PopupParts BuildFrame(engine::GameObject& root, const std::string& title, engine::Vector2 panelPixels, float top,
+                      bool coinCounter = true);
 // A "widgets/TextButton" under `parent`, named `name` (its bounce goes by the name), clicking `method`
 // on `target`.
 TextButtonHandler* AddButton(engine::GameObject& parent, std::string name, const std::string& text, engine::Vector3 at,
@@ -56,6 +63,11 @@ std::string CoinsText(int count);
 std::vector<engine::Ref<engine::GameObject>> AddFlightCoins(engine::GameObject& parent, engine::Vector3 at);
 engine::GameObject* AddSprite(engine::GameObject& parent, std::string name, const std::string& sprite, engine::Vector3 at,
                               float scale = 1);
+// A round button of the sprite `icon` with `label` beneath it (none when empty), clicking `method` on
+// `target`; it squeezes when pressed. Returns the icon's sprite.
+engine::SpriteRenderer* AddIconButton(engine::GameObject& parent, std::string name, const std::string& icon,
+                                      const std::string& label, engine::Vector3 at, engine::GameObject& target,
+                                      const std::string& method);
 
 // The drawings of the popups; start-up registers them once.
 void RegisterSprites();

@@ -23,7 +23,10 @@ void RegisterScreensTemplates() {
   RegisterHolidayPackPopupTemplate();
   RegisterWeekendSalePopupTemplate();
   RegisterDemoPurchaseCardTemplate();
-  for (const char* popup : {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup"})
+  RegisterTutorialPopupTemplate();
+  RegisterSettingPopupTemplate();
+  for (const char* popup :
+       {"StorePopup", "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup", "TutorialPopup", "SettingPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
   reward_sprites::Register();
   RegisterLuckySpinPopupTemplate();
@@ -52,6 +55,9 @@ void RegisterScreensTemplates() {
   for (const char* popup : {"ReadyPopup", "ReadyRibbonPopup", "ContinuePopup", "FailPopup", "MoreBubblesPopup"})
     PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, popup);
 
-  RegisterClearPopupStandInTemplate();
+  RegisterItemStorePopupTemplate();
+  PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "ItemStorePopup");
+
+  RegisterClearPopupTemplate();
   PlayEngineScene::AddMember(PlayEngineScene::Role::Popup, "ClearPopup");
 }

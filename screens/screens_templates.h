@@ -29,4 +29,10 @@ void RegisterReadyRibbonPopupTemplate();
 void RegisterContinuePopupTemplate();
 void RegisterFailPopupTemplate();
 void RegisterMoreBubblesPopupTemplate();
-void RegisterClearPopupStandInTemplate();
+// Each also registers its drawings.
+void RegisterTutorialPopupTemplate();
+void RegisterSettingPopupTemplate();
+void RegisterTutorialPopupSprites();
+void RegisterSettingPopupSprites();
+void RegisterItemStorePopupTemplate();
+void RegisterClearPopupTemplate();

@@ -41,7 +41,8 @@ TEST_F(ScreensTemplatesTest, ThePopupsAreMembersEachAtAPlaceOfItsOwn) {
   RegisterWidgetTemplates();
   RegisterScreensTemplates();
   const std::vector<std::string> popups = {"StorePopup",     "SpecialOfferPopup", "HolidayPackPopup", "WeekendSalePopup",
-                                           "LuckySpinPopup", "DailyPopup",        "FreeCoinsPopup",   "ClearPopup"};
+                                           "LuckySpinPopup", "DailyPopup",        "FreeCoinsPopup",   "ClearPopup",
+                                           "TutorialPopup",  "SettingPopup"};
   const std::vector<std::string>& members = PlayEngineScene::Members(PlayEngineScene::Role::Popup);
   for (const std::string& name : popups) EXPECT_NE(std::find(members.begin(), members.end(), name), members.end()) << name;
   std::vector<engine::Vector3> places;

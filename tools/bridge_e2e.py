@@ -18,7 +18,8 @@ moves run out, the continue popup is declined and the fail popup's retry plays t
 clear popup's score is read, its Next button leads to level 2.
 
 Steps still to come, each with the screen it needs (add them to STEPS in play order):
-  - the settings, store and lucky spin screens, one step each.
+  - pause a level with the play screen's pause button, switch the music off and on, and resume;
+  - settings, store and lucky spin screens, one step each.
 Python's standard library only.
 """
 

@@ -21,13 +21,23 @@ export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-dummy}" SDL_AUDIODRIVER="${SDL_AUDIODRIVER:-dummy}"
 ctest --test-dir "$build" --output-on-failure -j "$jobs" "$@"
 
-[ "${GW_SKIP_BENCH:-0}" = 1 ] && exit 0
 bench_build="$build"
 if [ "${GW_SANITIZE:-0}" = 1 ]; then
   bench_build=build/bench
   cmake -S . -B "$bench_build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DGW_BUILD_TESTS=OFF >/dev/null
-  cmake --build "$bench_build" -j "$jobs"
+  # Without the benchmarks only the automatic player and the data file it plays.
+  cmake --build "$bench_build" -j "$jobs" $([ "${GW_SKIP_BENCH:-0}" = 1 ] && echo --target autoplay builtin_data)
 fi
+
+# Every shipped level must be clearable within its moves: the automatic player (optimised build) plays
+# them all and prints the hardest ten and a summary; GW_AUTOPLAY_TABLE=1 prints every level.
+if [ "${GW_SKIP_AUTOPLAY:-0}" != 1 ]; then
+  echo "== autoplay of every shipped level"
+  "$bench_build"/tools/autoplay/autoplay "$bench_build"/resources/Data.Root.bin --jobs "$(( jobs < 8 ? jobs : 8 ))" \
+    $([ "${GW_AUTOPLAY_TABLE:-0}" = 1 ] && echo --table)
+fi
+
+[ "${GW_SKIP_BENCH:-0}" = 1 ] && exit 0
 for b in "$bench_build"/bench/bench_*; do
   [ -x "$b" ] || continue
   echo "== $(basename "$b")"
