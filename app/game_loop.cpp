@@ -33,6 +33,7 @@
 #include "puzzle/auto_shooter.h"
 #include "puzzle/puzzle_effect_templates.h"
 #include "puzzle/puzzle_templates.h"
+#include "puzzle/puzzle_types.h"
 #include "scene/scene_templates.h"
 #include "scene/scene_types.h"
 #include "scene/widget_templates.h"
@@ -157,6 +158,7 @@ void RegisterContent() {
   InstallLiveEvents();
   // The types a test driver may reach by name (the engine's own are there already).
   RegisterSceneTypes();
+  RegisterPuzzleTypes();
   Tapwire::RegisterTestbridgeTypes();
   RegisterLeaderboardTemplates();
   RegisterLiveEventTemplates();

@@ -11,11 +11,13 @@ the bridge and checking that it exits cleanly.
 A second game, started with --authoring, then opens the level editor, paints a bubble, saves the
 level and the data file (checked with --check-data) and play-tests it.
 
+Level 1 is played by touch (TouchDownElement / TouchMoveElement / TouchUpElement on the play area):
+each shot reads the board from the level's controller (the page source lists the canvas UI only)
+and aims at a free cell next to bubbles of the launcher's colour, at most MAX_SHOTS shots; should the
+moves run out, the continue popup is declined and the fail popup's retry plays the level again. The
+clear popup's score is read, its Next button leads to level 2.
+
 Steps still to come, each with the screen it needs (add them to STEPS in play order):
-  - aim and shoot on the play area (TouchDownElement / TouchMoveElement / TouchUpElement) until the
-    "ClearPopup" is the current popup, once the play screen, aiming, matching and turns are in;
-  - read the score on the clear popup, then go on with its Next button to level 2 and check that the
-    play screen names level 2;
   - pause a level with the play screen's pause button, switch the music off and on, and resume;
   - settings, store and lucky spin screens, one step each.
 Python's standard library only.
@@ -288,6 +290,128 @@ def daily_reward_on_a_fresh_install(game, shared):
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
 
 
+PLAY_SCENE = "/Scenes/PlayScene"
+CLEAR = "/Popups/ClearPopup/content"
+CONTINUE = "/Popups/ContinuePopup/content"
+FAIL = "/Popups/FailPopup/content"
+# A fresh player's level 1 clears in far fewer; a run that needs more has gone wrong.
+MAX_SHOTS = 80
+
+
+def level_line(game):
+    label = game.find("xpath", PLAY_SCENE + "/top/info:TextMesh")
+    return game.ok("ElementReflection", elementId=label, type="property", name="text")
+
+
+def choose_aim(bubbles, vacant, colour, special):
+    """The screen point of the free cell to shoot at: next to the most bubbles of the launcher's colour
+    (any free cell for a special bubble), the lowest first, as those lie open to the launcher."""
+    cell_pixels = min((abs(a["sx"] - b["sx"]) for a in vacant for b in vacant if a["y"] == b["y"] and a is not b), default=56)
+
+    def touching(cell):
+        return sum(1 for b in bubbles if b["t"] == 0 and b["c"] == colour and
+                   (b["sx"] - cell["sx"]) ** 2 + (b["sy"] - cell["sy"]) ** 2 <= (1.2 * cell_pixels) ** 2)
+
+    def rank(cell):
+        return (0 if special else touching(cell), cell["sy"], -abs(cell["sx"] - 320))
+
+    return max(vacant, key=rank)
+
+
+def clear_level_1_by_touch(game, shared):
+    """Aims and shoots with the driver's finger on the play area until the level is cleared: each shot
+    reads the board, aims at a free cell next to bubbles of the launcher's colour and releases there.
+    Should the moves run out, the continue popup is declined and the fail popup's retry starts again."""
+    game.wait_for("the play screen", lambda: game.listed(PLAY_AREA) is not None)
+    check(level_line(game) == "Level 1", f"the play screen's level line reads {level_line(game)!r}")
+    area = shared["area"] = game.find("name", "PlayArea")
+    width, height = shared["size"]
+    controller = game.find("xpath", PLAY_SCENE + ":PuzzleCtrl")
+
+    def reads(name):
+        return game.ok("ElementReflection", elementId=controller, type="property", name=name)
+
+    def clear_popup_up():
+        return game.found("xpath", CLEAR + "/score")
+
+    def next_move():
+        """'shoot', 'clear' or the popup the level asks the player about."""
+        if clear_popup_up():
+            return "clear"
+        for name, path in (("continue", CONTINUE + "/btnNo"), ("fail", FAIL + "/btnRetry")):
+            if game.found("xpath", path):
+                return name
+        return "shoot" if reads("readyToShoot") == "true" else None
+
+    shots = 0
+    while True:
+        moves = []
+        game.wait_for("the launcher to be ready or the level to end", lambda: moves.append(next_move()) or moves[-1])
+        move = moves[-1]
+        if move == "clear":
+            break
+        if move in ("continue", "fail"):
+            button = CONTINUE + "/btnNo" if move == "continue" else FAIL + "/btnRetry"
+            game.ok("ClickElement", elementId=game.find("xpath", button))
+            game.wait_for(f"the {move} popup to close", lambda: not game.found("xpath", button))
+            if move == "fail":
+                game.wait_for("the ready ribbon to go", lambda: game.ok("ClosePopup") == "")
+            continue
+        check(shots < MAX_SHOTS, f"level 1 is not cleared after {MAX_SHOTS} shots")
+        bubbles = json.loads(reads("boardBubbles"))
+        vacant = json.loads(reads("vacantCells"))
+        check(bubbles and vacant, f"the board lists {len(bubbles)} bubbles and {len(vacant)} free cells")
+        check(all(0 <= c["sx"] < width and 0 <= c["sy"] < height for c in vacant), "a free cell lies off the screen")
+        aim = choose_aim(bubbles, vacant, int(reads("shooterColor")), reads("shooterType") != "0")
+        moves_before = int(reads("remainCount"))
+        # The finger goes down halfway along the aim, slides to the cell and lifts there: one shot.
+        launcher_y = height * 0.85
+        game.ok("TouchDownElement", elementId=area, x=aim["sx"], y=int((aim["sy"] + launcher_y) / 2))
+        game.ok("TouchMoveElement", elementId=area, x=aim["sx"], y=aim["sy"])
+        game.ok("TouchUpElement", elementId=area, x=aim["sx"], y=aim["sy"])
+        shots += 1
+        game.wait_for("the shot to leave", lambda: int(reads("remainCount")) < moves_before or clear_popup_up())
+        check(game.listed(PLAY_AREA) is not None, "a shot took the play screen away")
+    shared["shots"] = shots
+    print(f"     level 1 cleared in {shots} shots")
+
+
+def clear_popup_score_then_level_2(game, shared):
+    # The popup is drawn by its own camera, not the canvas UI: the page source keeps listing the play
+    # screen behind it, and the driver finds the popup's objects by their paths.
+    check(game.listed(PLAY_AREA) is not None, "the play area went from the page source")
+    check(game.found("xpath", "/Popups/ClearPopup"), "no clear popup")
+    score_label = game.find("xpath", CLEAR + "/score:TextMesh")
+
+    def score():
+        return game.ok("ElementReflection", elementId=score_label, type="property", name="text")
+
+    # The score counts up to the level's result; it holds once it is there.
+    game.wait_for("a score", lambda: re.fullmatch(r"[1-9][\d,]*", score()) is not None)
+    last = [None]
+    game.wait_for("the score to hold", lambda: last.__setitem__(0, score()) or (time.sleep(0.5) or score() == last[0]))
+    shared["score"] = int(score().replace(",", ""))
+    check(shared["score"] > 0, f"the clear popup's score reads {score()!r}")
+    print(f"     score {shared['score']}")
+    # The popup shows one of its Next buttons (btnNext, or btnNext2 beside a video offer; btn_next on
+    # the stand-in).
+    buttons = [CLEAR + "/" + name for name in ("btnNext", "btnNext2", "btn_next")]
+
+    def shown(path):
+        return game.found("xpath", path) and \
+            game.ok("GetElementAttribute", elementId=game.find("xpath", path), attribute="displayed") == "true"
+
+    game.wait_for("a Next button", lambda: any(shown(b) for b in buttons))
+    button = next(b for b in buttons if shown(b))
+    game.ok("ClickElement", elementId=game.find("xpath", button))
+    game.wait_for("the clear popup to close", lambda: not game.found("xpath", CLEAR))
+    game.wait_for("the play screen on level 2", lambda: game.listed(PLAY_AREA) is not None and level_line(game) == "Level 2")
+    game.wait_for("the ready ribbon to go", lambda: game.ok("ClosePopup") == "")
+    controller = game.find("xpath", PLAY_SCENE + ":PuzzleCtrl")
+    check(game.ok("ElementReflection", elementId=controller, type="property", name="gameState") in ("0", "1"),
+          "level 2 is not in play")
+
+
 def unknown_names_change_nothing(game, shared):
     game.fails("ChangeScene", "'Nowhere' scene not found.", scene="Nowhere")
     game.fails("ChangeScene", "'NowherePopup' popup not found.", scene="NowherePopup")
@@ -394,6 +518,8 @@ STEPS = [
     change_scene,
     the_map_overlay,
     daily_reward_on_a_fresh_install,
+    clear_level_1_by_touch,
+    clear_popup_score_then_level_2,
     unknown_names_change_nothing,
     quit_game,
 ]
