@@ -3,7 +3,8 @@
 // on small data (three packages of 3, 1 and 12 levels of two plain rows each) over a store in a
 // temporary file, with the wall clock fixed and analytics ready. The popups the screen opens are
 // stand-ins of this fixture: each journals its opening with its parameter ("ContinuePopup(0)") and
-// waits until the test answers it with a result, as the real popup would close.
+// waits until the test answers it with a result, as the real popup would close. The tutorial popup is
+// the game's own: a level that starts with a tutorial has it closed as the player's tap closes it.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,7 @@
 #include "screens/pause_result.h"
 #include "screens/play_scene_handler.h"
 #include "screens/screens_templates.h"
+#include "screens/tutorial_popup.h"
 #include "screens/weekend_quest_popups.h"
 #include "sdk/analytics_service.h"
 #include "sdk/dependency_check.h"
@@ -217,12 +219,14 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
   static std::string MoveLabel() { return Handler()->remainCount->text(); }
   static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
-  // Waits for the ready ribbon of the level loading now and answers it: play begins with the launcher
-  // free. The popups that opened with the start are left in the journal.
+  // Waits for the ready ribbon of the level loading now and answers it: play begins, and once the
+  // tutorials the start shows are closed, the launcher is free. The popups that opened with the start
+  // are left in the journal.
   void StartLevel() {
     ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen("ReadyRibbonPopup"); }));
     popups.clear();
     Answer("ReadyRibbonPopup", {});
+    for (int i = 0; i < 3 && TutorialShown(); ++i) CloseTutorial();
     ASSERT_EQ(Pc()->State(), GAMESTATE::PLAY);
     ASSERT_EQ(Pc()->shooterState, ShooterState::Stay);
   }
@@ -260,6 +264,21 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
   }
   // The popups opened since the last call.
   Journal Take() { return std::exchange(popups, {}); }
+
+  // ----- tutorials -----
+
+  static TutorialPopupHandler* Tutorial() {
+    engine::GameObject* popup = Scene::FindPopup(TutorialPopupHandler::kName);
+    return popup ? popup->GetComponent<TutorialPopupHandler>() : nullptr;
+  }
+  static bool TutorialShown() { return Scene::IsPopupOpen(TutorialPopupHandler::kName); }
+  // The tutorial popup's tap, once it has finished opening; the close (and what it leads to) has run.
+  static void CloseTutorial() {
+    ASSERT_TRUE(StepUntil([] { return Tutorial() && Tutorial()->isCloseable; })) << "no tutorial to close";
+    Tutorial()->Close();
+    ASSERT_TRUE(StepUntil([] { return !Scene::IsPopupClosing(); }));
+    Frames(1);
+  }
 
   // ----- analytics -----
 

@@ -112,7 +112,10 @@ TEST_F(PlaySceneTest, TheFirstLevelStartsAfterTheReadyRibbonWithItsMovesAndItsSt
   EXPECT_EQ(Pc()->State(), GAMESTATE::PENDING);
   Answer("ReadyRibbonPopup", {});
   EXPECT_EQ(Pc()->State(), GAMESTATE::PLAY);
-  EXPECT_EQ(Pc()->shooterState, ShooterState::Stay) << "tutorial step 0 releases the launcher";
+  EXPECT_TRUE(TutorialShown()) << "level 1 begins with its tutorial";
+  EXPECT_EQ(Pc()->shooterState, ShooterState::None) << "held under the tutorial";
+  CloseTutorial();
+  EXPECT_EQ(Pc()->shooterState, ShooterState::Stay) << "the tutorial's close releases the launcher";
   EXPECT_TRUE(Pc()->isUnlockFire == false && Pc()->isUnlockBeam == false) << "level 1 opens no booster";
 }
 

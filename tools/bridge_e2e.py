@@ -16,6 +16,8 @@ each shot reads the board from the level's controller (the page source lists the
 and aims at a free cell next to bubbles of the launcher's colour, at most MAX_SHOTS shots; should the
 moves run out, the continue popup is declined and the fail popup's retry plays the level again. The
 clear popup's score is read, its Next button leads to level 2.
+Each start of level 1 shows its first tutorial, which holds the launcher; the driver closes it with
+a tap on the popup, as a player does.
 
 Steps still to come, each with the screen it needs (add them to STEPS in play order):
   - pause a level with the play screen's pause button, switch the music off and on, and resume;
@@ -153,6 +155,37 @@ class Game:
 # ----- steps: each takes the game and a dict the steps share, and checks the page source -----
 
 PLAY_AREA = "/Scenes/PlayScene/PlayArea"
+PLAY_SCENE = "/Scenes/PlayScene"
+TUTORIAL = "/Popups/TutorialPopup/content"
+
+
+def launcher_ready(game):
+    controller = game.find("xpath", PLAY_SCENE + ":PuzzleCtrl")
+    return game.ok("ElementReflection", elementId=controller, type="property", name="readyToShoot") == "true"
+
+
+def close_tutorial(game):
+    """Closes the tutorial popup over the level as a player does: a tap on its speech box, or on its
+    page's OK button. It takes no tap until it has finished opening, so the tap is repeated."""
+    def tapped():
+        for path in (TUTORIAL + "/small", TUTORIAL + "/full/tutorial_ok"):
+            status, element = game.ask("FindElement", strategy="xpath", selector=path)
+            if status == "0":
+                game.ask("ClickElement", elementId=element["ELEMENT"])
+        return not game.found("xpath", TUTORIAL)
+
+    game.wait_for("the tutorial to close", tapped)
+
+
+def level_1_tutorial(game):
+    """Level 1 begins with its tutorial, which holds the launcher until the player closes it."""
+    game.wait_for("level 1's tutorial", lambda: game.found("xpath", TUTORIAL + "/small"))
+    label = game.find("xpath", TUTORIAL + "/small/smallBg/message:TextMesh")
+    message = game.ok("ElementReflection", elementId=label, type="property", name="text")
+    check(message == "Tap to pop bubbles!", f"level 1's tutorial reads {message!r}")
+    check(not launcher_ready(game), "the launcher is free under the tutorial")
+    close_tutorial(game)
+    game.wait_for("the launcher to be free", lambda: launcher_ready(game))
 
 
 def bridge_is_alive(game, shared):
@@ -176,6 +209,7 @@ def first_screen_is_the_play_screen(game, shared):
     shared["size"] = (int(size["width"]), int(size["height"]))
     check((left, top) == (0, 0) and shared["size"][0] > 0 and shared["size"][1] > 0, f"the play area is at {left},{top} {size}")
     check(area.get("bounds") == f"[0,0][{shared['size'][0]},{shared['size'][1]}]", f"bounds {area.get('bounds')}")
+    level_1_tutorial(game)
 
 
 def command_list(game, shared):
@@ -238,6 +272,7 @@ def change_scene(game, shared):
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
     check(not game.found("xpath", "/Scenes/LevelScene"), "the level map is still shown")
+    level_1_tutorial(game)
 
 
 OVERLAY = "/Overlays/SettingOverlay"
@@ -263,6 +298,7 @@ def the_map_overlay(game, shared):
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
     check(not game.found("xpath", OVERLAY), "the overlay stayed after the map")
+    level_1_tutorial(game)
 
 
 DAILY = "/Popups/DailyPopup/content"
@@ -288,9 +324,9 @@ def daily_reward_on_a_fresh_install(game, shared):
     check(not game.found("xpath", button), "the daily button is still shown after today's claim")
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
+    level_1_tutorial(game)
 
 
-PLAY_SCENE = "/Scenes/PlayScene"
 CLEAR = "/Popups/ClearPopup/content"
 CONTINUE = "/Popups/ContinuePopup/content"
 FAIL = "/Popups/FailPopup/content"
@@ -338,6 +374,8 @@ def clear_level_1_by_touch(game, shared):
         """'shoot', 'clear' or the popup the level asks the player about."""
         if clear_popup_up():
             return "clear"
+        if game.found("xpath", TUTORIAL):
+            return "tutorial"
         for name, path in (("continue", CONTINUE + "/btnNo"), ("fail", FAIL + "/btnRetry")):
             if game.found("xpath", path):
                 return name
@@ -350,6 +388,9 @@ def clear_level_1_by_touch(game, shared):
         move = moves[-1]
         if move == "clear":
             break
+        if move == "tutorial":  # a retry begins with the level's tutorial again
+            close_tutorial(game)
+            continue
         if move in ("continue", "fail"):
             button = CONTINUE + "/btnNo" if move == "continue" else FAIL + "/btnRetry"
             game.ok("ClickElement", elementId=game.find("xpath", button))
