@@ -30,6 +30,7 @@
 #include "scene/scene.h"
 #include "scene/scene_templates.h"
 #include "screens/demo_purchase_card.h"
+#include "screens/tutorial_popup.h"
 
 namespace app {
 
@@ -81,6 +82,16 @@ class GameRun : public ::testing::Test {
     const engine::Vector3 at = cam->WorldToScreenPoint(target->transform().position());
     engine::Input::PushTap({at.x, at.y});
     Frames(4);
+  }
+  // A level's tutorial, tapped away once it has opened, as a player does.
+  static void CloseTutorial() {
+    ASSERT_TRUE(Until([] {
+      engine::GameObject* popup = Scene::CurrentPopup();
+      auto* tutorial = popup ? popup->GetComponent<TutorialPopupHandler>() : nullptr;
+      return tutorial && tutorial->isCloseable;
+    }));
+    Tap(InPopup(TutorialPopupHandler::kName, "small"));
+    ASSERT_TRUE(Until([] { return !Scene::IsPopupOpen(TutorialPopupHandler::kName) && !Scene::IsPopupClosing(); }));
   }
   static engine::GameObject* InPopup(const char* popup, const char* name) {
     engine::GameObject* root = Scene::FindPopup(popup);

@@ -23,6 +23,7 @@
 #include "scene/scene_templates.h"
 #include "screens/clear_popup.h"
 #include "screens/play_scene_handler.h"
+#include "screens/tutorial_popup.h"
 #include "sdk/dependency_check.h"
 
 namespace app {
@@ -63,7 +64,14 @@ TEST_F(PlayLevelInGame, TheFirstLevelIsShotAtClearedAndItsNextLevelPlaysOnTheSam
   RegisterContent();
   engine::SceneManager::LoadScene(kLoadingSceneName);
   InstallGameInput();
-  ASSERT_TRUE(StepUntil([] { return Playing(); })) << "the ready ribbon closes by itself";
+  // The ready ribbon closes by itself; the level's first tutorial goes with a tap on it.
+  ASSERT_TRUE(StepUntil([] {
+    engine::GameObject* popup = Scene::CurrentPopup();
+    auto* tutorial = popup ? popup->GetComponent<TutorialPopupHandler>() : nullptr;
+    return tutorial && tutorial->isCloseable;
+  }));
+  engine::Input::PushTap({320, 480});
+  ASSERT_TRUE(StepUntil([] { return Playing(); }));
   PlaySceneHandler* h = Play();
   PuzzleCtrl* pc = h->puzzleCtrl.get();
   ASSERT_EQ(h->currentlevel->levelNumber, 0);

@@ -8,6 +8,9 @@
 #include <vector>
 
 #include "engine/player_prefs.h"
+#include "engine/render/headless_render_backend.h"
+#include "engine/sdl/png_image.h"
+#include "engine/sdl/screenshot.h"
 #include "puzzle/bubble_handler.h"
 #include "puzzle/bubble_type.h"
 #include "screens/play_driver_test_fixture.h"
@@ -248,6 +251,27 @@ TEST_F(TutorialStepsTest, AStepDueWhileATutorialShowsChangesNothing) {
   CloseTutorial();
   EXPECT_EQ(Showing(), "none") << "nothing was waiting behind it";
   EXPECT_EQ(Pc()->shooterState, ShooterState::Stay);
+}
+
+// Pictures of two tutorials over their levels for a person to look at, kept beside the test: the
+// switch arrow on the swap button ("tutorial_switch.png") and the rainbow arrow on its button
+// ("tutorial_rainbow.png").
+TEST_F(TutorialStepsTest, PicturesOfArrowsOnTheirTargets) {
+  engine::HeadlessRenderBackend* backend = engine::HeadlessRenderBackend::Install();
+  auto shot = [backend](const std::string& file) {
+    Frames(40);
+    std::string error;
+    auto img = engine::sdl::Screenshot::RenderOffscreen(backend->lastFrame(), 640, 960, &error);
+    ASSERT_TRUE(img) << error;
+    EXPECT_TRUE(img->Save(file, &error)) << error;
+  };
+  Begin(0, 2);
+  ASSERT_EQ(Showing(), "3/0");
+  shot("tutorial_switch.png");
+  CloseTutorial();
+  BeginAs(12);
+  ASSERT_EQ(Showing(), "12/0");
+  shot("tutorial_rainbow.png");
 }
 
 }  // namespace
