@@ -28,6 +28,9 @@
 #include "engine/physics/box_collider.h"
 #include "engine/player_prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/headless_render_backend.h"
+#include "engine/sdl/png_image.h"
+#include "engine/sdl/screenshot.h"
 #include "engine/resources.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
@@ -230,12 +233,16 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
     ASSERT_EQ(Pc()->State(), GAMESTATE::PLAY);
     ASSERT_EQ(Pc()->shooterState, ShooterState::Stay);
   }
-  // Plays the level of `package` and `level` from its start, as the clear popup's Next does.
-  void Play(int package, int level) {
+  // Loads the level of `package` and `level` on the screen, as the clear popup's Next does.
+  static void LoadLevelAt(int package, int level) {
     Root()->currentPackage = Root()->packages[package].get();
     Root()->currentLevel = LevelAt(package, level);
     if (PlaySceneHandler::isProgressLevel) Handler()->EndStage(false, -1);
     Handler()->DoDataExchange();
+  }
+  // Plays that level from its start.
+  void Play(int package, int level) {
+    LoadLevelAt(package, level);
     StartLevel();
     popups.clear();
     ForgetEvents();
@@ -278,6 +285,15 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
     Tutorial()->Close();
     ASSERT_TRUE(StepUntil([] { return !Scene::IsPopupClosing(); }));
     Frames(1);
+  }
+
+  // The frame drawn 40 frames on, kept as a picture beside the test for a person to look at.
+  static void SavePicture(engine::HeadlessRenderBackend* backend, const std::string& file) {
+    Frames(40);
+    std::string error;
+    auto img = engine::sdl::Screenshot::RenderOffscreen(backend->lastFrame(), 640, 960, &error);
+    ASSERT_TRUE(img) << error;
+    EXPECT_TRUE(img->Save(file, &error)) << error;
   }
 
   // ----- analytics -----

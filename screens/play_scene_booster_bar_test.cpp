@@ -270,13 +270,7 @@ TEST_F(BoosterBarTest, TheCancelButtonBringsTheNormalShooterBackAtNoCost) {
 // free lightning still marked unlimited.
 TEST_F(BoosterBarTest, PicturesOfTheBarWithEachBadge) {
   engine::HeadlessRenderBackend* backend = engine::HeadlessRenderBackend::Install();
-  auto shot = [backend](const std::string& file) {
-    Frames(40);
-    std::string error;
-    auto img = engine::sdl::Screenshot::RenderOffscreen(backend->lastFrame(), 640, 960, &error);
-    ASSERT_TRUE(img) << error;
-    EXPECT_TRUE(img->Save(file, &error)) << error;
-  };
+  auto shot = [backend](const std::string& file) { SavePicture(backend, file); };
   ClearWallet();
   PlayAs(19);
   SetCount("fire", 3);

@@ -9,8 +9,6 @@
 
 #include "engine/player_prefs.h"
 #include "engine/render/headless_render_backend.h"
-#include "engine/sdl/png_image.h"
-#include "engine/sdl/screenshot.h"
 #include "puzzle/bubble_handler.h"
 #include "puzzle/bubble_type.h"
 #include "screens/play_driver_test_fixture.h"
@@ -27,16 +25,15 @@ class TutorialStepsTest : public PlayDriverTest {
  protected:
   // Loads the level and answers its ready ribbon: play begins, with the start's tutorial left open.
   void Begin(int package, int level) {
-    Root()->currentPackage = Root()->packages[package].get();
-    Root()->currentLevel = LevelAt(package, level);
-    if (PlaySceneHandler::isProgressLevel) Handler()->EndStage(false, -1);
-    Handler()->DoDataExchange();
-    BeginAgain();
+    LoadLevelAt(package, level);
+    AnswerRibbon();
   }
-  // The same level again, as a retry starts it (the level in play), or the current level.
+  // The level in play again, as a retry starts it.
   void BeginAgain() {
-    if (Handler()->currentlevel != Root()->currentLevel) Handler()->DoDataExchange();
-    else Handler()->RePlay(false);
+    Handler()->RePlay(false);
+    AnswerRibbon();
+  }
+  void AnswerRibbon() {
     ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen("ReadyRibbonPopup"); }));
     Frames(60);  // the ribbon's second, in which the launcher comes to rest
     Answer("ReadyRibbonPopup", {});
@@ -258,20 +255,13 @@ TEST_F(TutorialStepsTest, AStepDueWhileATutorialShowsChangesNothing) {
 // ("tutorial_rainbow.png").
 TEST_F(TutorialStepsTest, PicturesOfArrowsOnTheirTargets) {
   engine::HeadlessRenderBackend* backend = engine::HeadlessRenderBackend::Install();
-  auto shot = [backend](const std::string& file) {
-    Frames(40);
-    std::string error;
-    auto img = engine::sdl::Screenshot::RenderOffscreen(backend->lastFrame(), 640, 960, &error);
-    ASSERT_TRUE(img) << error;
-    EXPECT_TRUE(img->Save(file, &error)) << error;
-  };
   Begin(0, 2);
   ASSERT_EQ(Showing(), "3/0");
-  shot("tutorial_switch.png");
+  SavePicture(backend, "tutorial_switch.png");
   CloseTutorial();
   BeginAs(12);
   ASSERT_EQ(Showing(), "12/0");
-  shot("tutorial_rainbow.png");
+  SavePicture(backend, "tutorial_rainbow.png");
 }
 
 }  // namespace
