@@ -64,7 +64,7 @@ Parts Build(GameObject& root, const Look& look) {
   parts.xmasDeco = GameObject::Create("xmasDeco", parts.content);
   parts.xmasDeco->transform().SetLocalPosition({0, kPanelPixels.y / 96 + 0.1f, kFront});
   for (int i = 0; i < 7; ++i)
-    popup_layout::AddSprite(*parts.xmasDeco, "flake" + std::to_string(i), map_sprites::kSnowflake,
+    popup_layout::AddSprite(*parts.xmasDeco, "flake" + std::to_string(i), std::string(map_sprites::kSnowflake),
                             {-4.8f + 1.6f * static_cast<float>(i), i % 2 ? 0.25f : -0.1f, 0});
   parts.xmasDeco->SetActive(false);
 

@@ -3,8 +3,9 @@
 // the screens, clearing nothing, far enough back that the coins flying in front of the content stay in
 // view), the curtain the screen manager raises under "curtain", a dimmed backdrop shown while open,
 // and the content that slides in from below: a panel with its title, the coin counter at its top, the
-// close button and the Christmas decoration. Also the parts several popups share: buttons, the five
-// flight coins, and the drawings of all of them.
+// close button and the Christmas decoration. Also the parts every popup shares, the dialogs' and the
+// level popups' layouts too: the stage, backdrop and slide, sliced panels, buttons, the five flight
+// coins, and the drawings of all of them.
 
 #include <string>
 #include <string_view>
