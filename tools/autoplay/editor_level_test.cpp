@@ -10,6 +10,7 @@
 #include "data/level.h"
 #include "data/package.h"
 #include "data/root.h"
+#include "engine/log.h"
 #include "editor/edit_scene_test_fixture.h"
 #include "platform/alert_presenter.h"
 #include "tools/autoplay/autoplay_data.h"
@@ -66,6 +67,10 @@ TEST_F(EditorLevelTest, ALevelMadeInTheEditorIsClearedFromTheSavedDataFile) {
   const int32_t star1 = 21 * 10 + 50;  // what popping twenty-one Normal bubbles and the Ice is worth
   EXPECT_EQ(Panel().starCount[0], star1);
   EXPECT_TRUE(HasFile("AutoPack_package.txt"));
+  // A new package file starts from an empty list, which the editor notes as an error.
+  EXPECT_EQ(logs->Messages(engine::LogType::Error),
+            (std::vector<std::string>{"EditScene.GetLevels : Could not find file \"Data/text/AutoPack_package.txt\""}));
+  logs->Clear();
   Scene::CurrentScene()->SendMessage("OnSaveLvl", {});
   ExpectNoErrors();
 
