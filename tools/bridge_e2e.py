@@ -15,7 +15,8 @@ Level 1 is played by touch (TouchDownElement / TouchMoveElement / TouchUpElement
 each shot reads the board from the level's controller (the page source lists the canvas UI only)
 and aims at a free cell next to bubbles of the launcher's colour, at most MAX_SHOTS shots; should the
 moves run out, the continue popup is declined and the fail popup's retry plays the level again. The
-clear popup's score is read, its Next button leads to level 2.
+clear popup's score is read, its Next button leads to level 2. There the fire booster is taken,
+cancelled and fired, then bought with coins in the booster store its button offers and fired.
 
 Steps still to come, each with the screen it needs (add them to STEPS in play order):
   - pause a level with the play screen's pause button, switch the music off and on, and resume;
@@ -412,6 +413,103 @@ def clear_popup_score_then_level_2(game, shared):
           "level 2 is not in play")
 
 
+BOTTOM = PLAY_SCENE + "/bottom"
+FIRE = BOTTOM + "/itemForm/fire"
+ITEM_STORE = "/Popups/ItemStorePopup/content"
+FIRE_TYPE = "7"  # the fire bubble's type
+NO_ITEM = "0"
+
+
+def a_booster_bought_with_coins_is_fired(game, shared):
+    """Level 2 opens fire. A tap takes one from the wallet into the launcher, cancel puts it back for
+    free, the shot on the board pays it. With none left the tap offers the booster store: the purchase
+    takes exactly the price in coins, gives three and readies one, whose shot pays one of them."""
+    check(level_line(game) == "Level 2", f"the play screen's level line reads {level_line(game)!r}")
+    controller = game.find("xpath", PLAY_SCENE + ":PuzzleCtrl")
+    width, height = shared["size"]
+
+    def reads(name):
+        return game.ok("ElementReflection", elementId=controller, type="property", name=name)
+
+    def wallet(item):
+        return int(game.ok("CallStatic", **{"class": "Hollyfen.Wallet", "method": "GetItemCount", "p1": item}))
+
+    def displayed(path):
+        # The bar is drawn by the play screen's camera, not the canvas UI: its badges are found by path.
+        return game.found("xpath", path) and \
+            game.ok("GetElementAttribute", elementId=game.find("xpath", path), attribute="displayed") == "true"
+
+    def text(path):
+        return game.ok("ElementReflection", elementId=game.find("xpath", path + ":TextMesh"), type="property", name="text")
+
+    def bar_shows(count):
+        """The bar is back with the fire button's count badge (its plus badge when none is left)."""
+        if reads("itemType") != NO_ITEM or game.found("xpath", BOTTOM + "/btnCancel"):
+            return False
+        if count == 0:
+            return displayed(FIRE + "/itemPlus") and not game.found("xpath", FIRE + "/itemCountBg")
+        return displayed(FIRE + "/itemCountBg") and text(FIRE + "/itemCountBg/itemCount") == str(count) and \
+            not game.found("xpath", FIRE + "/itemPlus")
+
+    def item_readied():
+        # Ready once it has appeared: until then the launcher takes neither a cancel nor a shot.
+        return reads("itemType") == FIRE_TYPE and displayed(BOTTOM + "/btnCancel") and \
+            not game.found("xpath", BOTTOM + "/itemForm") and reads("readyToShoot") == "true"
+
+    def tap_fire():
+        game.wait_for("the launcher to be ready", lambda: reads("readyToShoot") == "true")
+        game.ok("ClickElement", elementId=game.find("xpath", FIRE))
+
+    def shoot_the_fire(left):
+        aim = choose_aim(json.loads(reads("boardBubbles")), json.loads(reads("vacantCells")), -1, True)
+        game.ok("TouchDownElement", elementId=shared["area"], x=aim["sx"], y=int((aim["sy"] + height * 0.85) / 2))
+        game.ok("TouchMoveElement", elementId=shared["area"], x=aim["sx"], y=aim["sy"])
+        game.ok("TouchUpElement", elementId=shared["area"], x=aim["sx"], y=aim["sy"])
+        game.wait_for(f"the shot to pay, leaving {left}", lambda: wallet("fire") == left)
+        game.wait_for(f"the bar with {left} fire", lambda: bar_shows(left))
+
+    check(not game.found("xpath", FIRE + "/itemLock"), "fire is still locked on level 2")
+    held = wallet("fire")  # a fresh install's gift
+    check(0 <= held <= 3, f"a fresh player holds {held} fire boosters")
+    game.wait_for(f"the bar with {held} fire", lambda: bar_shows(held))
+    coins = wallet("coin")
+    if held:
+        tap_fire()
+        game.wait_for("the fire in the launcher", item_readied)
+        check(not game.found("xpath", ITEM_STORE), "the store opened with fire in the wallet")
+        game.ok("ClickElement", elementId=game.find("xpath", BOTTOM + "/btnCancel"))
+        game.wait_for("the bar back after cancel", lambda: bar_shows(held))
+        check(wallet("fire") == held, f"cancelling left {wallet('fire')} of {held} fire boosters")
+        while held:
+            tap_fire()
+            game.wait_for("the fire in the launcher", item_readied)
+            held -= 1
+            shoot_the_fire(held)
+
+    tap_fire()
+    game.wait_for("the booster store", lambda: game.found("xpath", ITEM_STORE + "/btnItem"))
+    price = int(text(ITEM_STORE + "/btnItem/label").replace(",", ""))
+    game.wait_for("the store's coin label", lambda: text(ITEM_STORE + "/coins/coinCount").replace(",", "") == str(coins), timeout=10)
+    check(coins >= price > 0, f"{coins} coins do not pay the price {price}")
+    check(reads("itemType") == NO_ITEM, "the store readied an item before the purchase")
+    # A popup still sliding in takes no close, so the buy button pays nothing then: tap again, as a
+    # player does, until the purchase closes the store.
+    for _ in range(10):
+        if not game.found("xpath", ITEM_STORE):
+            break
+        if game.found("xpath", ITEM_STORE + "/btnItem"):
+            game.ok("ClickElement", elementId=game.find("xpath", ITEM_STORE + "/btnItem"))
+        time.sleep(1)
+    game.wait_for("the booster store to close", lambda: not game.found("xpath", ITEM_STORE))
+    check(wallet("coin") == coins - price, f"{wallet('coin')} coins left of {coins} after paying {price}")
+    check(wallet("fire") == 3, f"the purchase gave {wallet('fire')} fire boosters")
+    game.wait_for("the bought fire in the launcher", item_readied)
+    shoot_the_fire(2)
+    check(wallet("coin") == coins - price, "the shot took coins")
+    check(game.listed(PLAY_AREA) is not None, "the shots took the play screen away")
+    print(f"     fire bought for {price} of {coins} coins")
+
+
 def unknown_names_change_nothing(game, shared):
     game.fails("ChangeScene", "'Nowhere' scene not found.", scene="Nowhere")
     game.fails("ChangeScene", "'NowherePopup' popup not found.", scene="NowherePopup")
@@ -520,6 +618,7 @@ STEPS = [
     daily_reward_on_a_fresh_install,
     clear_level_1_by_touch,
     clear_popup_score_then_level_2,
+    a_booster_bought_with_coins_is_fired,
     unknown_names_change_nothing,
     quit_game,
 ]
