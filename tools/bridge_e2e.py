@@ -18,9 +18,11 @@ moves run out, the continue popup is declined and the fail popup's retry plays t
 clear popup's score is read, its Next button leads to level 2. There the fire booster is taken,
 cancelled and fired, then bought with coins in the booster store its button offers and fired.
 
+The map's settings popup switches the music off (it stays off when the popup opens again) and on;
+level 2 is paused with the play screen's pause button and resumed.
+
 Steps still to come, each with the screen it needs (add them to STEPS in play order):
-  - pause a level with the play screen's pause button, switch the music off and on, and resume;
-  - settings, store and lucky spin screens, one step each.
+  - store and lucky spin screens, one step each.
 Python's standard library only.
 """
 
@@ -152,6 +154,18 @@ class Game:
 
 
 # ----- steps: each takes the game and a dict the steps share, and checks the page source -----
+
+def tap_until_closed(game, button, popup, tries=10):
+    """Taps a popup's closing button until the popup has gone. A popup still sliding in takes no close
+    (the tap does nothing then), so the driver taps again, as a player does."""
+    for _ in range(tries):
+        if not game.found("xpath", popup):
+            return
+        if game.found("xpath", button):
+            game.ok("ClickElement", elementId=game.find("xpath", button))
+        time.sleep(1)
+    game.wait_for(f"{popup} to close", lambda: not game.found("xpath", popup))
+
 
 PLAY_AREA = "/Scenes/PlayScene/PlayArea"
 
@@ -492,15 +506,8 @@ def a_booster_bought_with_coins_is_fired(game, shared):
     game.wait_for("the store's coin label", lambda: text(ITEM_STORE + "/coins/coinCount").replace(",", "") == str(coins), timeout=10)
     check(coins >= price > 0, f"{coins} coins do not pay the price {price}")
     check(reads("itemType") == NO_ITEM, "the store readied an item before the purchase")
-    # A popup still sliding in takes no close, so the buy button pays nothing then: tap again, as a
-    # player does, until the purchase closes the store.
-    for _ in range(10):
-        if not game.found("xpath", ITEM_STORE):
-            break
-        if game.found("xpath", ITEM_STORE + "/btnItem"):
-            game.ok("ClickElement", elementId=game.find("xpath", ITEM_STORE + "/btnItem"))
-        time.sleep(1)
-    game.wait_for("the booster store to close", lambda: not game.found("xpath", ITEM_STORE))
+    # A tap the opening store refuses buys nothing: the coins below show that one tap paid.
+    tap_until_closed(game, ITEM_STORE + "/btnItem", ITEM_STORE)
     check(wallet("coin") == coins - price, f"{wallet('coin')} coins left of {coins} after paying {price}")
     check(wallet("fire") == 3, f"the purchase gave {wallet('fire')} fire boosters")
     game.wait_for("the bought fire in the launcher", item_readied)
@@ -508,6 +515,77 @@ def a_booster_bought_with_coins_is_fired(game, shared):
     check(wallet("coin") == coins - price, "the shot took coins")
     check(game.listed(PLAY_AREA) is not None, "the shots took the play screen away")
     print(f"     fire bought for {price} of {coins} coins")
+
+
+SETTING = "/Popups/SettingPopup/content"
+
+
+def setting_text(game, path):
+    return game.ok("ElementReflection", elementId=game.find("xpath", SETTING + "/" + path + ":TextMesh"), type="property", name="text")
+
+
+def music_icon(game):
+    switch = game.find("xpath", SETTING + "/setting_bgm:SpriteRenderer")
+    return game.ok("ElementReflection", elementId=switch, type="property", name="spriteName")
+
+
+def flip_music(game, to):
+    game.ok("ClickElement", elementId=game.find("xpath", SETTING + "/setting_bgm"))
+    game.wait_for(f"the music switch to turn {to}", lambda: music_icon(game) == "icon_bgm_" + to)
+
+
+def settings_from_the_map(game, shared):
+    """The map's settings button opens the settings form; the music switch turned off stays off when
+    the popup opens again, and is turned on again."""
+    game.ok("ChangeScene", scene="LevelScene")
+    button = OVERLAY + "/rightTop/right/btn_setting"
+    game.wait_for("the map's settings button", lambda: game.found("xpath", button))
+
+    def open_settings():
+        game.ok("ClickElement", elementId=game.find("xpath", button))
+        game.wait_for("the settings popup", lambda: game.found("xpath", SETTING + "/setting_bgm"))
+        check(setting_text(game, "title") == "Settings", f"the popup's title reads {setting_text(game, 'title')!r}")
+        check(game.found("xpath", SETTING + "/settingContents") and not game.found("xpath", SETTING + "/pauseContents"),
+              "the settings popup shows the pause form")
+
+    def close_settings():
+        tap_until_closed(game, SETTING + "/btn_close", SETTING)
+
+    open_settings()
+    check(music_icon(game) == "icon_bgm_on", f"a fresh install's music switch shows {music_icon(game)}")
+    flip_music(game, "off")
+    close_settings()
+    open_settings()
+    check(music_icon(game) == "icon_bgm_off", "the music switched off did not stay off")
+    flip_music(game, "on")
+    close_settings()
+    game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
+    game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
+
+
+def pause_and_stay(game, shared):
+    """The play screen's pause button opens the pause form of the settings popup; STAY (resume) closes
+    it and the level goes on as it was."""
+    controller = game.find("xpath", PLAY_SCENE + ":PuzzleCtrl")
+
+    def reads(name):
+        return game.ok("ElementReflection", elementId=controller, type="property", name=name)
+
+    game.wait_for("the launcher to be ready", lambda: reads("readyToShoot") == "true")
+    level, moves = level_line(game), reads("remainCount")
+    game.ok("ClickElement", elementId=game.find("xpath", PLAY_SCENE + "/top/pause"))
+    resume = SETTING + "/pauseContents/setting_resume"
+    game.wait_for("the pause popup", lambda: game.found("xpath", resume))
+    check(setting_text(game, "title") == "Pause", f"the pause popup's title reads {setting_text(game, 'title')!r}")
+    check(not game.found("xpath", SETTING + "/settingContents"), "the pause popup shows the settings form")
+    for name in ("setting_retry", "setting_quit"):
+        check(game.found("xpath", SETTING + "/pauseContents/" + name), f"the pause popup has no {name}")
+    # Drawn by its own camera: the page source keeps listing the play screen behind it.
+    check(game.listed(PLAY_AREA) is not None, "the play area went from the page source")
+    tap_until_closed(game, resume, SETTING)
+    game.wait_for("the launcher to be ready again", lambda: reads("readyToShoot") == "true")
+    check((level_line(game), reads("remainCount"), reads("gameState")) == (level, moves, "1"),
+          f"after the pause: {level_line(game)}, {reads('remainCount')} moves, state {reads('gameState')}")
 
 
 def unknown_names_change_nothing(game, shared):
@@ -616,9 +694,11 @@ STEPS = [
     change_scene,
     the_map_overlay,
     daily_reward_on_a_fresh_install,
+    settings_from_the_map,
     clear_level_1_by_touch,
     clear_popup_score_then_level_2,
     a_booster_bought_with_coins_is_fired,
+    pause_and_stay,
     unknown_names_change_nothing,
     quit_game,
 ]
