@@ -29,8 +29,6 @@
 #include "engine/player_prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/headless_render_backend.h"
-#include "engine/sdl/png_image.h"
-#include "engine/sdl/screenshot.h"
 #include "engine/resources.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
@@ -54,6 +52,7 @@
 #include "screens/continue_popup_handler.h"
 #include "screens/fail_popup_handler.h"
 #include "screens/pause_result.h"
+#include "screens/picture_shot.h"
 #include "screens/play_scene_handler.h"
 #include "screens/screens_templates.h"
 #include "screens/tutorial_popup.h"
@@ -290,10 +289,7 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
   // The frame drawn 40 frames on, kept as a picture beside the test for a person to look at.
   static void SavePicture(engine::HeadlessRenderBackend* backend, const std::string& file) {
     Frames(40);
-    std::string error;
-    auto img = engine::sdl::Screenshot::RenderOffscreen(backend->lastFrame(), 640, 960, &error);
-    ASSERT_TRUE(img) << error;
-    EXPECT_TRUE(img->Save(file, &error)) << error;
+    picture_testing::SaveShot(*backend, file);
   }
 
   // ----- analytics -----
