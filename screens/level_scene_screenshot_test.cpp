@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/headless_render_backend.h"
 #include "engine/sdl/png_image.h"
+#include "engine/sdl/screenshot.h"
 #include "screens/screens_test_fixture.h"
 
 namespace {
@@ -22,8 +24,17 @@ class LevelSceneScreenshotTest : public ScreensTest {
  protected:
   void SetUp() override {
     ScreensTest::SetUp();
-    DrawHeadless();
+    backend_ = engine::HeadlessRenderBackend::Install();
     UseData(5, 20);
+  }
+  PngImage Shot(const std::string& file) {
+    Step();
+    std::string error;
+    std::optional<PngImage> img = engine::sdl::Screenshot::RenderOffscreen(backend_->lastFrame(), kWidth, kHeight, &error);
+    EXPECT_TRUE(img) << error;
+    if (!img) return PngImage(1, 1);
+    EXPECT_TRUE(img->Save(file, &error)) << error;
+    return *img;
   }
   // The pixel at a point of the map's world (the view is 20 units tall around the origin).
   static Color32 At(const PngImage& img, engine::Vector3 world) {
@@ -52,6 +63,8 @@ class LevelSceneScreenshotTest : public ScreensTest {
   }
   static bool Greenish(Color32 c) { return c.g > c.r + 40 && c.g > c.b + 40; }
   static bool Bluish(Color32 c) { return c.b > c.r + 60 && c.b > c.g + 30; }
+
+  engine::HeadlessRenderBackend* backend_ = nullptr;
 };
 
 TEST_F(LevelSceneScreenshotTest, TheMapAtTheStartAndScrolledToTheThirdPackage) {
@@ -62,12 +75,12 @@ TEST_F(LevelSceneScreenshotTest, TheMapAtTheStartAndScrolledToTheThirdPackage) {
   EXPECT_EQ(Map()->viewThemeIndex, 2);
   ScrollThrough(0);
   EXPECT_EQ(Map()->viewThemeIndex, 0);
-  PngImage start = Picture("level_map_start.png");
+  PngImage start = Shot("level_map_start.png");
   EXPECT_TRUE(Greenish(BodyOf(start, Level(0, 0))));  // the first package's colour
 
   ScrollThrough((LevelSceneHandler::ThemeItem().BallPosition(Level(2, 9).levelNumber).y - 10) / Map()->scroll->ScrollRange());
   EXPECT_EQ(Map()->viewThemeIndex, 2);
-  PngImage third = Picture("level_map_package3.png");
+  PngImage third = Shot("level_map_package3.png");
   EXPECT_TRUE(Bluish(BodyOf(third, Level(2, 5)))) << "the third package's colour";
   ExpectNoErrors();
 }
@@ -81,7 +94,7 @@ TEST_F(LevelSceneScreenshotTest, EachDialogOverTheMap) {
     SCOPED_TRACE(name);
     ASSERT_TRUE(Scene::ShowPopup(name));
     Settle();
-    PngImage img = Picture(std::string("dialog_") + name + ".png");
+    PngImage img = Shot(std::string("dialog_") + name + ".png");
     // The panel hides the map: its colour between the message and the buttons, where a ball stood.
     const Color32 panel = img.At(kWidth / 2 - 100, kHeight / 2 + 60);
     EXPECT_EQ(panel, (Color32{41, 51, 82, 255}));

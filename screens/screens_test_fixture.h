@@ -5,7 +5,7 @@
 // the members other issues build: the screen "PlayScene", the popups "ReadyPopup" and "DailyPopup"
 // and the overlay "SettingOverlay". The stand-ins journal what reaches them ("ReadyPopup:enter(7)" for
 // the level with running number 7, "PlayScene:enter({addMoveCount: 0, isEdit: false})",
-// "SettingOverlay:HideOverlay"). Tests that look at the picture draw on the headless renderer.
+// "SettingOverlay:HideOverlay").
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -13,7 +13,6 @@
 #include <any>
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +27,8 @@
 #include "engine/player_prefs.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/camera.h"
-#include "engine/render/headless_render_backend.h"
 #include "engine/render/screen.h"
 #include "engine/resources.h"
-#include "engine/sdl/png_image.h"
-#include "engine/sdl/screenshot.h"
 #include "platform/hf_sound.h"
 #include "platform/platform.h"
 #include "platform/platform_test_fixture.h"
@@ -103,7 +99,6 @@ class ScreensTest : public Hollyfen::testing::PlatformTest {
   }
   void TearDown() override {
     logs.reset();
-    backend_ = nullptr;
     PlatformTest::TearDown();
     std::filesystem::remove(dataFile_);
   }
@@ -181,21 +176,6 @@ class ScreensTest : public Hollyfen::testing::PlatformTest {
     Settle();
   }
 
-  // Frames go to the headless renderer, so that Picture can draw them.
-  void DrawHeadless() { backend_ = engine::HeadlessRenderBackend::Install(); }
-  // The next frame as the software renderer draws it at 640 x 960, saved beside the test for a person
-  // to look at.
-  engine::sdl::PngImage Picture(const std::string& file) {
-    Step();
-    std::string error;
-    std::optional<engine::sdl::PngImage> img =
-        backend_ ? engine::sdl::Screenshot::RenderOffscreen(backend_->lastFrame(), 640, 960, &error) : std::nullopt;
-    EXPECT_TRUE(img) << (backend_ ? error : "DrawHeadless first");
-    if (!img) return engine::sdl::PngImage(1, 1);
-    EXPECT_TRUE(img->Save(file, &error)) << error;
-    return *img;
-  }
-
   // Every error and failed assertion logged so far fails the test.
   void ExpectNoErrors() const {
     for (const std::string& m : logs->Messages(engine::LogType::Error)) ADD_FAILURE() << m;
@@ -215,7 +195,6 @@ class ScreensTest : public Hollyfen::testing::PlatformTest {
   }
 
   std::string dataFile_;
-  engine::HeadlessRenderBackend* backend_ = nullptr;
 };
 
 }  // namespace screens_testing

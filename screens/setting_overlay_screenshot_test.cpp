@@ -9,7 +9,9 @@
 #include <string>
 
 #include "engine/player_prefs.h"
+#include "engine/render/headless_render_backend.h"
 #include "engine/sdl/png_image.h"
+#include "engine/sdl/screenshot.h"
 #include "screens/setting_overlay_test_fixture.h"
 
 namespace {
@@ -25,7 +27,16 @@ class SettingOverlayScreenshotTest : public OverlayTest {
  protected:
   void SetUp() override {
     OverlayTest::SetUp();
-    DrawHeadless();
+    backend_ = engine::HeadlessRenderBackend::Install();
+  }
+  PngImage Shot(const std::string& file) {
+    Step();
+    std::string error;
+    std::optional<PngImage> img = engine::sdl::Screenshot::RenderOffscreen(backend_->lastFrame(), kWidth, kHeight, &error);
+    EXPECT_TRUE(img) << error;
+    if (!img) return PngImage(1, 1);
+    EXPECT_TRUE(img->Save(file, &error)) << error;
+    return *img;
   }
   // The pixel of an overlay item's centre, offset by (dx, dy) world units.
   static Color32 At(const PngImage& img, engine::GameObject* item, float dx = 0, float dy = 0) {
@@ -33,6 +44,7 @@ class SettingOverlayScreenshotTest : public OverlayTest {
     const engine::Vector3 at = item->transform().position();
     return img.At(static_cast<int>(kWidth / 2 + (at.x - cam.x + dx) * 48), static_cast<int>(kHeight / 2 - (at.y - cam.y + dy) * 48));
   }
+  engine::HeadlessRenderBackend* backend_ = nullptr;
 };
 
 TEST_F(SettingOverlayScreenshotTest, TheMapWithEveryButtonOfItsOverlay) {
@@ -52,7 +64,7 @@ TEST_F(SettingOverlayScreenshotTest, TheMapWithEveryButtonOfItsOverlay) {
   SetCoins(1250);
   EnterMap();
   Drain();
-  PngImage img = Picture("level_map_overlay.png");
+  PngImage img = Shot("level_map_overlay.png");
 
   SettingOverlayHandler* o = Overlay();
   EXPECT_EQ(Label(o->coincount), "1,250");
