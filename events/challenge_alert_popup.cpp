@@ -20,10 +20,8 @@ constexpr engine::Vector3 kItemScale{1, 1, 1};
 
 }  // namespace
 
-ChallengeAlertPopupHandler::ChallengeAlertPopupHandler() : GamePopupHandler(kName) {
-  RegisterMessage("OnClickPlayOn", [this](const std::any&) { OnClickPlayOn(); });
-  RegisterMessage("OnClickClose", [this](const std::any&) { OnClickClose(); });
-  RegisterMessage("OnClickGet", [this](const std::any&) { OnClickGet(); });
+ChallengeAlertPopupHandler::ChallengeAlertPopupHandler()
+    : RewardAlertPopupHandler(kName, CHALLENGE_ALERT_RESULT::PLAY, CHALLENGE_ALERT_RESULT::CLOSE) {
   AnswerBackKey([this] {
     if (type == CHALLENGE_ALERT_TYPE::START) Close(CHALLENGE_ALERT_RESULT::CLOSE);
   });
@@ -33,7 +31,7 @@ void ChallengeAlertPopupHandler::OnEnterPopup(const std::any& param) {
   PlaySound("popup_in");
   const auto* t = std::any_cast<CHALLENGE_ALERT_TYPE>(&param);
   type = t ? *t : CHALLENGE_ALERT_TYPE::START;
-  claimed_ = false;
+  ResetClaim();
   ChallengeHelper::Init();
   SetUI();
 }
@@ -69,11 +67,6 @@ void ChallengeAlertPopupHandler::SetUI() {
   flights.WriteTopCounts("coin", itemId);
 }
 
-void ChallengeAlertPopupHandler::OnClickPlayOn() {
-  PlayButtonSound();
-  if (!claimed_) Close(CHALLENGE_ALERT_RESULT::PLAY);
-}
-
 void ChallengeAlertPopupHandler::OnClickClose() {
   PlayButtonSound();
   if (type == CHALLENGE_ALERT_TYPE::START)
@@ -82,16 +75,7 @@ void ChallengeAlertPopupHandler::OnClickClose() {
     OnClickGet();
 }
 
-void ChallengeAlertPopupHandler::OnClickGet() {
-  // One claim per card: a second tap while the coins fly must not pay again.
-  if (claimed_ || type != CHALLENGE_ALERT_TYPE::COMPLETE) return;
-  claimed_ = true;
-  StartRoutine(CoOnClickGet());
-}
-
-engine::Routine ChallengeAlertPopupHandler::CoOnClickGet() {
-  co_await engine::WaitForSeconds{kClaimDelay};
-  view_refs::Show(top, true);
+std::optional<std::pair<std::string, std::string>> ChallengeAlertPopupHandler::PayReward() {
   const std::array<int, 2> prize = ChallengeHelper::GetWeekdaysReward();
   const std::string itemId = QuestHelper::GetItemId(prize[1]);
   SetTopIcons(itemId);
@@ -101,8 +85,5 @@ engine::Routine ChallengeAlertPopupHandler::CoOnClickGet() {
   VantlogHelper::logEvent("Earn_Challenge_Complete", {itemId, std::string("1")});
   Wallet::Save();
   ChallengeHelper::SaveWeekdaysQuestGetReward();
-
-  flights.Launch(*this, "coin", itemId);
-  co_await engine::WaitForSeconds{kCloseAfterClaim};
-  CloseWhenAllowed(CHALLENGE_ALERT_RESULT::CLOSE);
+  return std::pair<std::string, std::string>{"coin", itemId};
 }

@@ -5,32 +5,24 @@
 // nothing. It closes with a CHALLENGE_ALERT_RESULT.
 
 #include <any>
+#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/render/text_mesh.h"
 #include "engine/routine.h"
-#include "events/reward_flights.h"
-#include "events/weekend_quest_item.h"
+#include "events/reward_alert_popup.h"
 #include "screens/challenge_popups.h"
-#include "screens/game_popup_handler.h"
 
-class ChallengeAlertPopupHandler : public GamePopupHandler {
+class ChallengeAlertPopupHandler : public RewardAlertPopupHandler {
  public:
   static constexpr const char* kName = "ChallengeAlertPopup";
-  static constexpr float kClaimDelay = 0.1f;
-  static constexpr float kCloseAfterClaim = 2.0f;
 
   engine::Ref<engine::GameObject> complete;
   engine::Ref<engine::GameObject> start;
-  engine::Ref<engine::GameObject> reward;
-  std::vector<engine::Ref<WeekendQuestItem>> rewardItems;  // coins, booster
-  engine::Ref<engine::GameObject> top;
-  engine::Ref<engine::GameObject> clearConfetti;
-  // The top icons and texts, the flying coins and item and where they start.
-  RewardFlights flights;
+  engine::Ref<engine::GameObject> reward;  // the box of coins and the booster
   engine::Ref<engine::TextMesh> challengeTime;
 
   CHALLENGE_ALERT_TYPE type = CHALLENGE_ALERT_TYPE::START;
@@ -41,16 +33,13 @@ class ChallengeAlertPopupHandler : public GamePopupHandler {
   void OnLeavePopup() override;
   void SetUI();
 
-  void OnClickPlayOn();
-  void OnClickClose();
-  void OnClickGet();
-  // Whether the claim has started since the popup opened.
-  bool IsClaimed() const { return claimed_; }
+  void OnClickClose() override;
 
-  engine::Routine CoOnClickGet();
+ protected:
+  bool CanClaim() const override { return type == CHALLENGE_ALERT_TYPE::COMPLETE; }
+  std::optional<std::pair<std::string, std::string>> PayReward() override;
 
  private:
   void SetTopIcons(const std::string& itemId);
-  bool claimed_ = false;
   engine::RoutineHandle timer_;
 };

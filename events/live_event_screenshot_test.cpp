@@ -9,8 +9,6 @@
 #include <string>
 
 #include "engine/render/headless_render_backend.h"
-#include "engine/sdl/png_image.h"
-#include "engine/sdl/screenshot.h"
 #include "events/challenge_scene_handler.h"
 #include "events/live_event_templates.h"
 #include "events/testing/live_event_fakes.h"
@@ -19,13 +17,15 @@
 #include "puzzle/quest_helper.h"
 #include "screens/challenge_helper.h"
 #include "screens/challenge_popups.h"
+#include "screens/picture_shot.h"
 #include "screens/popup_test_fixture.h"
 #include "screens/weekend_quest_popups.h"
 
 namespace {
 
 using engine::sdl::PngImage;
-constexpr int kWidth = 640, kHeight = 960;
+using picture_testing::kHeight;
+using picture_testing::kWidth;
 
 class LiveEventScreenshotTest : public popup_testing::PopupTest {
  protected:
@@ -59,12 +59,7 @@ class LiveEventScreenshotTest : public popup_testing::PopupTest {
   }
   PngImage Shot(const std::string& file) {
     Step();
-    std::string error;
-    std::optional<PngImage> img = engine::sdl::Screenshot::RenderOffscreen(backend_->lastFrame(), kWidth, kHeight, &error);
-    EXPECT_TRUE(img) << error;
-    if (!img) return PngImage(1, 1);
-    EXPECT_TRUE(img->Save(file, &error)) << error;
-    return *img;
+    return picture_testing::SaveShot(*backend_, file);
   }
   static int DistinctColours(const PngImage& img) {
     std::set<uint32_t> seen;

@@ -2,8 +2,10 @@
 
 #include <string>
 
+#include "events/reward_alert_popup.h"
 #include "events/reward_flights.h"
 #include "events/weekend_quest_item.h"
+#include "scene/locale.h"
 #include "scene/play_engine_scene.h"
 #include "scene/screen_layout.h"
 
@@ -66,4 +68,31 @@ GameObject* AddConfetti(GameObject& content, float y) {
     popup_layout::AddSprite(*confetti, "piece" + std::to_string(i), "fx_firework",
                             {-4.2f + 1.2f * static_cast<float>(i), y + (i % 2 ? 0.3f : -0.2f), -0.5f}, 0.5f);
   return confetti;
+}
+
+PopupParts BuildAlertFrame(GameObject& root, RewardAlertPopupHandler& handler, const std::string& title,
+                           engine::Vector2 panelPixels, float top) {
+  const PopupParts parts = popup_layout::BuildFrame(root, title, panelPixels, top);
+  handler.xmasDeco = parts.xmasDeco;
+  HideFrameCounter(parts);
+  // The wallet bar: what the pieces fly to.
+  handler.top = AddWalletBar(root, handler.flights);
+  return parts;
+}
+
+void AddRewardPair(GameObject& card, RewardAlertPopupHandler& handler, const std::string& first,
+                   const std::string& second, float y) {
+  WeekendQuestItem* firstCell = AddRewardCell(card, first, {-1.5f, y, 0});
+  WeekendQuestItem* secondCell = AddRewardCell(card, second, {1.5f, y, 0});
+  handler.rewardItems = {firstCell, secondCell};
+  handler.flights.coinIcon = firstCell->gameObject();
+  handler.flights.itemIcon = secondCell->gameObject();
+  AddFlyingPieces(card, handler.flights);
+}
+
+TextButtonHandler* AddAlertButton(GameObject& parent, GameObject& root, std::string name, const std::string& textKey,
+                                  float x, float y, const std::string& method) {
+  constexpr engine::Vector2 kButtonPixels{240, 84};
+  return popup_layout::AddButton(parent, std::move(name), Locale::GetString(textKey), {x, y, -1}, kButtonPixels, 0.6f,
+                                 &root, method);
 }

@@ -8,6 +8,7 @@
 #include "screens/popup_layout.h"
 
 struct RewardFlights;
+class RewardAlertPopupHandler;
 class WeekendQuestItem;
 
 void RegisterLiveEventTemplates();
@@ -33,3 +34,16 @@ engine::GameObject* AddWalletBar(engine::GameObject& root, RewardFlights& flight
 void AddFlyingPieces(engine::GameObject& parent, RewardFlights& flights);
 // The confetti row ("clearConfetti") at height `y` of the content.
 engine::GameObject* AddConfetti(engine::GameObject& content, float y);
+
+// The two alert cards' frame: the popup frame with `title` and no coin counter, its decoration given
+// to the handler, and the wallet bar above it.
+PopupParts BuildAlertFrame(engine::GameObject& root, RewardAlertPopupHandler& handler, const std::string& title,
+                           engine::Vector2 panelPixels, float top);
+// A completed card's two reward cells side by side at height `y` of `card`, named `first` and
+// `second`, with the pieces that fly from them.
+void AddRewardPair(engine::GameObject& card, RewardAlertPopupHandler& handler, const std::string& first,
+                   const std::string& second, float y);
+// An alert card's button, left (`x` < 0) or right of the panel's foot at height `y`, labelled from the
+// string table and sending `method` to the popup's root.
+TextButtonHandler* AddAlertButton(engine::GameObject& parent, engine::GameObject& root, std::string name,
+                                  const std::string& textKey, float x, float y, const std::string& method);

@@ -19,10 +19,8 @@ std::string IdOf(const Data::WeekendQuest* stage, size_t k) {
 
 }  // namespace
 
-WeekendQuestAlertPopupHandler::WeekendQuestAlertPopupHandler() : GamePopupHandler(kName) {
-  RegisterMessage("OnClickPlayOn", [this](const std::any&) { OnClickPlayOn(); });
-  RegisterMessage("OnClickClose", [this](const std::any&) { OnClickClose(); });
-  RegisterMessage("OnClickGet", [this](const std::any&) { OnClickGet(); });
+WeekendQuestAlertPopupHandler::WeekendQuestAlertPopupHandler()
+    : RewardAlertPopupHandler(kName, WEEKEND_QUEST_ALERT_RESULT::CONTINUE, WEEKEND_QUEST_ALERT_RESULT::CLOSE) {
   // The warning's back key means stay; the completion card ignores it.
   AnswerBackKey([this] {
     if (type == WEEKEND_QUEST_ALERT_TYPE::QUEST_ALERT) Close(WEEKEND_QUEST_ALERT_RESULT::CONTINUE);
@@ -33,7 +31,7 @@ void WeekendQuestAlertPopupHandler::OnEnterPopup(const std::any& param) {
   PlaySound("popup_in");
   const auto* t = std::any_cast<WEEKEND_QUEST_ALERT_TYPE>(&param);
   type = t ? *t : WEEKEND_QUEST_ALERT_TYPE::QUEST_ALERT;
-  claimed_ = false;
+  ResetClaim();
   QuestHelper::Init();
   SetUI();
 }
@@ -77,29 +75,20 @@ void WeekendQuestAlertPopupHandler::SetBoxSpirite(int questNumber) {
   view_refs::SetSprite(boxBottom, bottomName);
 }
 
-void WeekendQuestAlertPopupHandler::OnClickPlayOn() {
-  PlayButtonSound();
-  if (!claimed_) Close(WEEKEND_QUEST_ALERT_RESULT::CONTINUE);
-}
-
 void WeekendQuestAlertPopupHandler::OnClickClose() {
   PlayButtonSound();
   // Closing the completion card unpaid leaves the stage to claim at the next check.
-  if (!claimed_) Close(WEEKEND_QUEST_ALERT_RESULT::CLOSE);
+  if (!IsClaimed()) Close(WEEKEND_QUEST_ALERT_RESULT::CLOSE);
 }
 
-void WeekendQuestAlertPopupHandler::OnClickGet() {
-  // One claim per card: a second tap must not pay again nor move the claim on a stage.
-  if (claimed_ || type != WEEKEND_QUEST_ALERT_TYPE::QUEST_COMPLETE || !QuestHelper::GetRewardQuest()) return;
-  claimed_ = true;
-  StartRoutine(CoOnClickGet());
+bool WeekendQuestAlertPopupHandler::CanClaim() const {
+  // Only a completed stage with a reward still unpaid can be claimed.
+  return type == WEEKEND_QUEST_ALERT_TYPE::QUEST_COMPLETE && QuestHelper::GetRewardQuest();
 }
 
-engine::Routine WeekendQuestAlertPopupHandler::CoOnClickGet() {
-  co_await engine::WaitForSeconds{kClaimDelay};
-  view_refs::Show(top, true);
+std::optional<std::pair<std::string, std::string>> WeekendQuestAlertPopupHandler::PayReward() {
   const Data::WeekendQuest* stage = QuestHelper::GetRewardQuest();
-  if (!stage) co_return;
+  if (!stage) return std::nullopt;
   const std::string first = IdOf(stage, 0), second = IdOf(stage, 1);
   flights.SetTopIcons(QuestHelper::GetRewardSpriteName(first), QuestHelper::GetRewardSpriteName(second));
   for (const Data::RewardItem& item : stage->rewardItems) {
@@ -108,8 +97,6 @@ engine::Routine WeekendQuestAlertPopupHandler::CoOnClickGet() {
     VantlogHelper::logEvent("Earn_WeekendQuest_Complete", {id, std::to_string(item.count)});
   }
   Wallet::Save();
-  flights.Launch(*this, first, second);
   QuestHelper::SetRewardValue();
-  co_await engine::WaitForSeconds{kCloseAfterClaim};
-  CloseWhenAllowed(WEEKEND_QUEST_ALERT_RESULT::CLOSE);
+  return std::pair{first, second};
 }

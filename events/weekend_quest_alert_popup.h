@@ -6,34 +6,28 @@
 // WEEKEND_QUEST_ALERT_RESULT.
 
 #include <any>
-#include <vector>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "engine/game_object.h"
 #include "engine/ref.h"
 #include "engine/render/text_mesh.h"
-#include "engine/routine.h"
-#include "events/reward_flights.h"
+#include "events/reward_alert_popup.h"
 #include "events/weekend_quest_item.h"
-#include "screens/game_popup_handler.h"
 #include "screens/weekend_quest_popups.h"
 
-class WeekendQuestAlertPopupHandler : public GamePopupHandler {
+class WeekendQuestAlertPopupHandler : public RewardAlertPopupHandler {
  public:
   static constexpr const char* kName = "WeekendQuestAlertPopup";
-  static constexpr float kClaimDelay = 0.1f;
-  static constexpr float kCloseAfterClaim = 2.0f;
 
   engine::Ref<engine::GameObject> questComplete;
   engine::Ref<engine::GameObject> alert;
   engine::Ref<engine::TextMesh> eventName;
-  std::vector<engine::Ref<WeekendQuestItem>> rewardItems;
   engine::Ref<WeekendQuestItem> collect;
   engine::Ref<engine::TextMesh> description;
-  engine::Ref<engine::GameObject> top;
-  engine::Ref<engine::GameObject> clearConfetti;
   engine::Ref<engine::GameObject> boxTop;
   engine::Ref<engine::GameObject> boxBottom;
-  RewardFlights flights;
 
   const Data::WeekendQuests* weekendQuests = nullptr;
   WEEKEND_QUEST_ALERT_TYPE type = WEEKEND_QUEST_ALERT_TYPE::QUEST_ALERT;
@@ -44,12 +38,9 @@ class WeekendQuestAlertPopupHandler : public GamePopupHandler {
   void OnLeavePopup() override;
   void SetUI();
   void SetBoxSpirite(int questNumber);
-  void OnClickPlayOn();
-  void OnClickClose();
-  void OnClickGet();
+  void OnClickClose() override;
 
-  engine::Routine CoOnClickGet();
-
- private:
-  bool claimed_ = false;
+ protected:
+  bool CanClaim() const override;
+  std::optional<std::pair<std::string, std::string>> PayReward() override;
 };

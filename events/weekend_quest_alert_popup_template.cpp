@@ -21,7 +21,7 @@ namespace {
 
 constexpr engine::Vector2 kPanelPixels{600, 700};
 constexpr float kTop = 7.0f;
-constexpr engine::Vector2 kButtonPixels{240, 84};
+constexpr float kButtonY = -4.4f;
 
 }  // namespace
 
@@ -48,14 +48,10 @@ void RegisterQuestBoxSprites() {
 void RegisterWeekendQuestAlertPopupTemplate() {
   engine::Resources::RegisterTemplate(WeekendQuestAlertPopupHandler::kName, [](GameObject& root) {
     auto* handler = root.AddComponent<WeekendQuestAlertPopupHandler>();
-    const PopupParts parts = popup_layout::BuildFrame(root, "", kPanelPixels, kTop);
+    const PopupParts parts = BuildAlertFrame(root, *handler, "", kPanelPixels, kTop);
     GameObject& content = *parts.content;
-    handler->xmasDeco = parts.xmasDeco;
-    HideFrameCounter(parts);
     if (GameObject* title = content.FindChild("title")) title->SetActive(false);
     handler->eventName = AddTextLabel(content, "eventName", "", {0, kTop - 1.1f, 0}, 0.85f, popup_layout::kGold);
-
-    handler->top = AddWalletBar(root, handler->flights);
 
     GameObject* alert = GameObject::Create("alert", &content);
     handler->collect = AddRewardCell(*alert, "collect", {0, 2.6f, 0});
@@ -67,19 +63,12 @@ void RegisterWeekendQuestAlertPopupTemplate() {
                  popup_layout::kWhite);
     handler->boxBottom = popup_layout::AddSprite(*complete, "obj_questbox_bottom", "obj_questbox_bottom", {0, 1.6f, 0.3f}, 1.2f);
     handler->boxTop = popup_layout::AddSprite(*complete, "obj_questbox_top", "obj_questbox_top", {0, 3.1f, 0.2f}, 1.2f);
-    WeekendQuestItem* first = AddRewardCell(*complete, "reward0", {-1.5f, -0.9f, 0});
-    WeekendQuestItem* second = AddRewardCell(*complete, "reward1", {1.5f, -0.9f, 0});
-    handler->rewardItems = {first, second};
-    handler->flights.coinIcon = first->gameObject();
-    handler->flights.itemIcon = second->gameObject();
-    AddFlyingPieces(*complete, handler->flights);
-    popup_layout::AddButton(*complete, "btn_get", Locale::GetString("challenge_get"), {2.8f, -4.4f, -1}, kButtonPixels,
-                            0.6f, &root, "OnClickGet");
+    AddRewardPair(*complete, *handler, "reward0", "reward1", -0.9f);
+    AddAlertButton(*complete, root, "btn_get", "challenge_get", 2.8f, kButtonY, "OnClickGet");
     handler->questComplete = complete;
 
     handler->clearConfetti = AddConfetti(content, 5.0f);
 
-    popup_layout::AddButton(content, "btn_playon", Locale::GetString("quest_play_on"), {-2.8f, -4.4f, -1},
-                            kButtonPixels, 0.6f, &root, "OnClickPlayOn");
+    AddAlertButton(content, root, "btn_playon", "quest_play_on", -2.8f, kButtonY, "OnClickPlayOn");
   });
 }

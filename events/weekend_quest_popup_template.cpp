@@ -3,7 +3,6 @@
 // locked, current (with its progress bar) or cleared.
 #include <string>
 
-#include "engine/render/sprite_renderer.h"
 #include "engine/resources.h"
 #include "events/all_quest.h"
 #include "events/live_event_templates.h"
@@ -29,9 +28,7 @@ WeekendQuestMold* AddRow(GameObject& parent, int stage) {
   GameObject* row = GameObject::Create("quest" + std::to_string(stage), &parent);
   row->transform().SetLocalPosition({0, -kRowGap * static_cast<float>(stage), 0});
   auto* mold = row->AddComponent<WeekendQuestMold>();
-  auto* plate = popup_layout::AddSprite(*row, "plate", "popup_row", {0, 0, 0.3f})->GetComponent<engine::SpriteRenderer>();
-  plate->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  plate->SetDimensions(kRowPixels);
+  popup_layout::AddSlicedSprite(*row, "plate", "popup_row", kRowPixels, {0, 0, 0.3f});
   std::string title = Locale::GetString("quest_stage");
   if (const size_t at = title.find("{0}"); at != std::string::npos) title.replace(at, 3, std::to_string(stage + 1));
   AddTextLabel(*row, "stage", title, {-4.0f, 0.45f, 0}, 0.4f, popup_layout::kGold);

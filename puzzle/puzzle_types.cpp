@@ -60,6 +60,7 @@ void RegisterPuzzleTypes() {
       .Property("readyToShoot", [](const PuzzleCtrl& pc) { return AutoShooter::Ready(pc); })
       .Property("shooterColor", [](const PuzzleCtrl& pc) { return pc.shooter ? pc.shooter->c() : -1; })
       .Property("shooterType", [](const PuzzleCtrl& pc) { return pc.shooter ? pc.shooter->t() : -1; })
+      .Property("itemType", &PuzzleCtrl::CurrentItemType)
       .Property("boardBubbles", BoardBubbles)
       .Property("vacantCells", VacantCells);
 }

@@ -11,6 +11,7 @@
 
 #include "engine/type_registry.h"
 #include "puzzle/auto_shooter.h"
+#include "puzzle/bubble_type.h"
 #include "puzzle/puzzle_ctrl_test_fixture.h"
 
 namespace {
@@ -79,6 +80,17 @@ TEST_F(PuzzleTypesTest, NotReadyWhileTheBoardSlidesIn) {
   pc->LoadLevel(&level, false, false);
   EXPECT_EQ(Read("readyToShoot"), "false");
   EXPECT_EQ(Read("gameState"), "0");
+}
+
+TEST_F(PuzzleTypesTest, TheDriverSeesTheItemWaitingInTheLauncher) {
+  Start(MakeLevel("R G B R G B R G B R G", 10));
+  EXPECT_EQ(Read("itemType"), std::to_string(static_cast<int>(BubbleType::Normal)));
+  pc->BallFire(true);
+  Settle();
+  EXPECT_EQ(Read("itemType"), std::to_string(static_cast<int>(BubbleType::Fire)));
+  pc->ItemCancel();
+  Settle();
+  EXPECT_EQ(Read("itemType"), std::to_string(static_cast<int>(BubbleType::Normal)));
 }
 
 }  // namespace

@@ -10,11 +10,11 @@
 
 #include "engine/render/headless_render_backend.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/sdl/screenshot.h"
 #include "puzzle/puzzle_templates.h"
 #include "puzzle/score_info.h"
 #include "scene/locale.h"
 #include "screens/clear_popup.h"
+#include "screens/picture_shot.h"
 #include "screens/popup_test_fixture.h"
 #include "sdk/system_language.h"
 
@@ -64,10 +64,7 @@ TEST_P(ClearPopupPictureTest, TheOpenedBoxWithItsOffersFitsThePanel) {
   EXPECT_TRUE(Shown(ClearPopupHandler::kName, "btnDoubleReward"));
   EXPECT_TRUE(Shown(ClearPopupHandler::kName, "top"));
 
-  std::string error;
-  auto img = engine::sdl::Screenshot::RenderOffscreen(backend_->lastFrame(), 640, 960, &error);
-  ASSERT_TRUE(img) << error;
-  EXPECT_TRUE(img->Save(std::string("popup_ClearPopup_box_") + GetParam() + ".png", &error)) << error;
+  picture_testing::SaveShot(*backend_, std::string("popup_ClearPopup_box_") + GetParam() + ".png");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ClearPopupPictureTest, ::testing::Values("en", "de"));

@@ -100,11 +100,7 @@ void RegisterClearPopupTemplate() {
 
     GameObject* top = GameObject::Create("top", &content);
     top->transform().SetLocalPosition(kTopBar);
-    GameObject* plate = popup_layout::AddSprite(*top, "plate", "popup_counter", {0, 0, 0.5f});
-    if (auto* sprite = plate->GetComponent<engine::SpriteRenderer>()) {
-      sprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
-      sprite->SetDimensions({300, 64});
-    }
+    popup_layout::AddSlicedSprite(*top, "plate", "popup_counter", {300, 64}, {0, 0, 0.5f});
     h->top = top;
     h->topCoinIcon = popup_layout::AddSprite(*top, "topCoinIcon", "img_coin_s", {-2.2f, 0, 0}, 1.1f);
     h->coinText = AddTextLabel(*top, "coinText", "0", {0.5f, 0, 0}, 0.7f, popup_layout::kWhite);

@@ -39,12 +39,7 @@ const char* IconOf(const std::string& item) {
 }
 
 GameObject* Sliced(GameObject& parent, std::string name, const char* sprite, Vector2 pixels, float z) {
-  GameObject* go = GameObject::Create(std::move(name), &parent);
-  go->transform().SetLocalPosition({0, 0, z});
-  auto* renderer = go->AddComponent<engine::SpriteRenderer>(sprite);
-  renderer->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  renderer->SetDimensions(pixels);
-  return go;
+  return popup_layout::AddSlicedSprite(parent, std::move(name), sprite, pixels, {0, 0, z});
 }
 
 // The day's rewards: the coins under the picture (beside it on the wide cell), the boosters beside.

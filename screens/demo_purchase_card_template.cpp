@@ -2,7 +2,6 @@
 // product, its price, the demo note and the Cancel and Buy buttons.
 #include "engine/game_object.h"
 #include "engine/physics/box_collider.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/resources.h"
 #include "scene/locale.h"
 #include "scene/screen_layout.h"
@@ -29,17 +28,12 @@ void RegisterDemoPurchaseCardTemplate() {
     cam->SetDepth(DemoPurchaseCard::kCameraDepth);
     cam->transform().SetLocalPosition({0, 0, -popup_layout::kCameraDistance});
 
-    GameObject* dim = popup_layout::AddSprite(root, "dim", "white", {0, 0, 10}, 250);
-    dim->GetComponent<engine::SpriteRenderer>()->SetColor({0, 0, 0, 0.7f});
+    popup_layout::AddBackdrop(root, "dim", 10, 0.7f);
     GameObject* blocker = GameObject::Create("blocker", &root);
     blocker->transform().SetLocalPosition({0, 0, 9});
     blocker->AddComponent<engine::BoxCollider>()->SetSize({kBlockerSide, kBlockerSide, 1});
 
-    GameObject* panel = GameObject::Create("panel", &root);
-    panel->transform().SetLocalPosition({0, 0, 1});
-    auto* sprite = panel->AddComponent<engine::SpriteRenderer>("popup_panel");
-    sprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
-    sprite->SetDimensions(kCardPixels);
+    popup_layout::AddSlicedSprite(root, "panel", popup_layout::kPanelSprite, kCardPixels, {0, 0, 1});
 
     AddTextLabel(root, "title", Locale::GetString("demo_purchase_title"), {0, 3.5f, 0}, 0.85f, popup_layout::kGold);
     card->product = AddTextLabel(root, "product", std::string(), {0, 2.0f, 0}, 0.75f, popup_layout::kWhite);

@@ -37,7 +37,7 @@ struct Parts {
 
 Parts Build(engine::GameObject& root, const Look& look);
 
-// The drawings of the panel and the close button; start-up registers them once.
+// The drawing of the close button; start-up registers it once (the panel is the popups' own).
 void RegisterSprites();
 
 }  // namespace dialog_layout

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/physics/box_collider.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_drawing.h"
 #include "engine/render/sprite_renderer.h"
@@ -11,8 +10,8 @@
 #include "platform/invariant_text.h"
 #include "scene/locale.h"
 #include "scene/screen_layout.h"
-#include "scene/widget.h"
 #include "screens/game_popup_handler.h"
+#include "screens/popup_layout.h"
 
 using engine::Color;
 using engine::GameObject;
@@ -24,11 +23,8 @@ using engine::Vector3;
 namespace GamePopupLayout {
 namespace {
 
-// Wide and high enough for either orientation of any window.
-constexpr Vector2 kBackdropPixels{2400, 2400};
 constexpr float kBackdropZ = 5;
-constexpr float kFront = -0.05f;
-constexpr float kDim = 0.6f;  // of the game behind a panel  // what sits on a panel or a button
+constexpr float kFront = -0.05f;  // what sits on a panel or a button
 constexpr float kButtonLine = 0.7f;
 constexpr Vector2 kCloseButtonPixels{76, 76};
 constexpr Vector2 kStarPixels{104, 104};
@@ -44,36 +40,12 @@ constexpr std::string_view kXmasSprite = "img_popup_xmas";
 constexpr std::string_view kMovesSprite = "img_popup_moves";
 
 SpriteDrawing Rounded(std::string_view name, Color fill, Color edge, float w, float h, float radius) {
-  SpriteDrawing d;
-  d.name = std::string(name);
-  d.shape = SpriteShape::RoundedRect;
-  d.fill = fill;
-  d.accent = edge;
-  d.size = {w, h};
-  d.cornerRadius = radius;
-  d.outline = 3;
-  d.borderLeft = d.borderRight = d.borderBottom = d.borderTop = radius + 4;
-  return d;
+  return popup_layout::Drawing(std::string(name), SpriteShape::RoundedRect, fill, edge, {w, h}, radius, 3);
 }
 
 SpriteDrawing Shape(std::string_view name, SpriteShape shape, Color fill, Color edge, float size, float outline,
                     std::string glyph = {}) {
-  SpriteDrawing d;
-  d.name = std::string(name);
-  d.shape = shape;
-  d.fill = fill;
-  d.accent = edge;
-  d.size = {size, size};
-  d.outline = outline;
-  d.glyph = std::move(glyph);
-  return d;
-}
-
-engine::SpriteRenderer* AddSprite(GameObject& go, std::string_view sprite, Vector2 pixels) {
-  auto* renderer = go.AddComponent<engine::SpriteRenderer>(sprite);
-  renderer->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  renderer->SetDimensions(pixels);
-  return renderer;
+  return popup_layout::Drawing(std::string(name), shape, fill, edge, {size, size}, 0, outline, std::move(glyph));
 }
 
 }  // namespace
@@ -82,8 +54,6 @@ void RegisterSprites() {
   auto add = [](SpriteDrawing d) { engine::SpriteCatalogue::Register(std::move(d)); };
   add(Rounded(kBlueButton, {0.22f, 0.52f, 0.92f, 1}, {0.08f, 0.22f, 0.52f, 1}, 160, 64, 20));
   add(Rounded(kGreyButton, {0.42f, 0.45f, 0.54f, 1}, {0.20f, 0.22f, 0.28f, 1}, 160, 64, 20));
-  // The panel of the toolkit lets a little through; the popups' own is opaque.
-  add(Rounded(kPanelSprite, {0.16f, 0.20f, 0.32f, 1}, {0.55f, 0.65f, 0.90f, 1}, 96, 96, 18));
   add(Rounded(kRibbonSprite, {0.96f, 0.50f, 0.16f, 1}, {1.0f, 0.86f, 0.40f, 1}, 160, 96, 18));
   add(Rounded(kBoxSprite, {0.08f, 0.10f, 0.18f, 1}, {0.45f, 0.52f, 0.78f, 1}, 96, 64, 26));
   add(Shape(kStarOn, SpriteShape::Star, {1.0f, 0.82f, 0.18f, 1}, {0.62f, 0.42f, 0.05f, 1}, 120, 5));
@@ -118,28 +88,17 @@ void RegisterSprites() {
 
 GameObject* BuildStage(GameObject& root, Vector3 place, PopupAnimation::DIRECTION show,
                        PopupAnimation::DIRECTION close, float dim) {
-  root.transform().SetPosition(place);
-  engine::ToolkitCamera* cam = AddScreenCamera(root, Color::black());
-  cam->SetClearFlags(engine::CameraClearFlags::Depth);
-  GameObject::Create("curtain", &root)->AddComponent<engine::BoxCollider>();
-
-  GameObject* bg = GameObject::Create("bg", &root);
-  bg->transform().SetLocalPosition({0, 0, kBackdropZ});
-  AddSprite(*bg, "white", kBackdropPixels)->SetColor(Color::black().WithAlpha(dim));
-
+  engine::ToolkitCamera* cam = popup_layout::BuildStage(root, place, Color::black());
+  GameObject* bg = popup_layout::AddBackdrop(root, "bg", kBackdropZ, dim);
   GameObject* content = GameObject::Create("content", &root);
-  auto* slide = root.AddComponent<PopupAnimation>();
-  slide->cam = cam;
-  slide->target = content;
-  slide->bg = bg;
-  slide->showDirection = show;
-  slide->closeDirection = close;
+  popup_layout::AddSlide(root, cam, content, bg, show, close);
   return content;
 }
 
 GameObject* BuildPanelPopup(GameObject& root, GamePopupHandler& handler, Vector3 place, Vector2 panelPixels, float panelY,
                             const std::string& closeMethod) {
-  GameObject* content = BuildStage(root, place, PopupAnimation::DIRECTION::UP, PopupAnimation::DIRECTION::UP, kDim);
+  GameObject* content =
+      BuildStage(root, place, PopupAnimation::DIRECTION::UP, PopupAnimation::DIRECTION::UP, popup_layout::kDim);
   AddPanel(*content, "panel", panelPixels, {0, panelY, 1});
   const float halfWidth = panelPixels.x / engine::ToolkitCamera::kDefaultPixelsPerMeter / 2;
   const float top = panelY + panelPixels.y / engine::ToolkitCamera::kDefaultPixelsPerMeter / 2;
@@ -149,10 +108,7 @@ GameObject* BuildPanelPopup(GameObject& root, GamePopupHandler& handler, Vector3
 }
 
 GameObject* AddPanel(GameObject& parent, std::string name, Vector2 pixels, Vector3 at, std::string_view sprite) {
-  GameObject* go = GameObject::Create(std::move(name), &parent);
-  go->transform().SetLocalPosition(at);
-  AddSprite(*go, sprite, pixels);
-  return go;
+  return popup_layout::AddSlicedSprite(parent, std::move(name), sprite, pixels, at);
 }
 
 GameObject* AddImage(GameObject& parent, std::string name, std::string_view sprite, Vector2 pixels, Vector3 at) {
@@ -171,20 +127,11 @@ engine::TextMesh* AddText(GameObject& parent, std::string name, std::string_view
 
 TextButtonHandler* AddButton(GameObject& parent, std::string name, std::string_view key, Vector3 at, Vector2 pixels,
                              GameObject& target, const std::string& method, std::string_view sprite) {
-  TextButtonHandler* button = Widget::Create<TextButtonHandler>();
+  TextButtonHandler* button = popup_layout::AddButton(parent, std::move(name), key.empty() ? std::string() : Locale::GetString(key),
+                                                      at, pixels, kButtonLine, &target, method);
   if (!button) return nullptr;
-  GameObject* go = button->gameObject();
-  go->SetName(std::move(name));
-  go->SetParent(&parent, false);
-  go->transform().SetLocalPosition(at);
   if (engine::SpriteRenderer* background = button->background.get()) background->SetSprite(sprite);
-  button->SetSize(pixels);
-  if (engine::TextMesh* label = button->label.get()) {
-    label->SetCharacterSize(kButtonLine / label->fontSize());
-    label->SetColor(kWhite);
-  }
-  button->SetText(key.empty() ? std::string() : Locale::GetString(key));
-  button->SetOnClick(&target, method);
+  if (engine::TextMesh* label = button->label.get()) label->SetColor(kWhite);
   return button;
 }
 

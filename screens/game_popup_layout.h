@@ -17,16 +17,18 @@
 #include "engine/render/text_mesh.h"
 #include "scene/popup_animation.h"
 #include "scene/text_button_handler.h"
+#include "screens/popup_layout.h"
 
 class GamePopupHandler;
 
 namespace GamePopupLayout {
 
-inline constexpr engine::Color kGold{1.0f, 0.85f, 0.35f, 1};
-inline constexpr engine::Color kWhite{1, 1, 1, 1};
+inline constexpr engine::Color kGold = popup_layout::kGold;
+inline constexpr engine::Color kWhite = popup_layout::kWhite;
+// A shade bluer than the other popups' soft text.
 inline constexpr engine::Color kSoft{0.78f, 0.83f, 0.95f, 1};
 
-inline constexpr std::string_view kPanelSprite = "img_popup_panel";
+inline constexpr std::string_view kPanelSprite = popup_layout::kPanelSprite;
 // Button drawings besides the toolkit's green "button".
 inline constexpr std::string_view kBlueButton = "btn_popup_blue";
 inline constexpr std::string_view kGreyButton = "btn_popup_grey";

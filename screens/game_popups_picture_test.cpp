@@ -11,17 +11,18 @@
 
 #include "engine/render/headless_render_backend.h"
 #include "engine/render/sprite_renderer.h"
-#include "engine/sdl/screenshot.h"
 #include "puzzle/puzzle_templates.h"
 #include "scene/locale.h"
 #include "screens/bubble_items.h"
+#include "screens/picture_shot.h"
 #include "screens/popup_test_fixture.h"
 #include "sdk/system_language.h"
 
 namespace popup_testing {
 namespace {
 
-constexpr int kWidth = 640, kHeight = 960;
+using picture_testing::kHeight;
+using picture_testing::kWidth;
 constexpr float kHalfWidth = 640.0f / 48 / 2, kHalfHeight = 960.0f / 48 / 2;
 
 class GamePopupsPictureTest : public PopupTest, public ::testing::WithParamInterface<const char*> {
@@ -62,10 +63,7 @@ class GamePopupsPictureTest : public PopupTest, public ::testing::WithParamInter
   // The last frame drawn, after `frames` more.
   void Shoot(const std::string& popup, int frames) {
     Frame(frames);
-    std::string error;
-    auto img = engine::sdl::Screenshot::RenderOffscreen(backend_->lastFrame(), kWidth, kHeight, &error);
-    ASSERT_TRUE(img) << error;
-    EXPECT_TRUE(img->Save("popup_" + popup + "_" + GetParam() + ".png", &error)) << error;
+    picture_testing::SaveShot(*backend_, "popup_" + popup + "_" + GetParam() + ".png");
   }
 
   engine::HeadlessRenderBackend* backend_ = nullptr;

@@ -8,8 +8,7 @@
 #include <string>
 
 #include "engine/render/headless_render_backend.h"
-#include "engine/sdl/png_image.h"
-#include "engine/sdl/screenshot.h"
+#include "screens/picture_shot.h"
 #include "screens/screens_test_fixture.h"
 
 namespace {
@@ -18,7 +17,8 @@ using engine::Color32;
 using engine::sdl::PngImage;
 using screens_testing::ScreensTest;
 
-constexpr int kWidth = 640, kHeight = 960;
+using picture_testing::kHeight;
+using picture_testing::kWidth;
 
 class LevelSceneScreenshotTest : public ScreensTest {
  protected:
@@ -29,12 +29,7 @@ class LevelSceneScreenshotTest : public ScreensTest {
   }
   PngImage Shot(const std::string& file) {
     Step();
-    std::string error;
-    std::optional<PngImage> img = engine::sdl::Screenshot::RenderOffscreen(backend_->lastFrame(), kWidth, kHeight, &error);
-    EXPECT_TRUE(img) << error;
-    if (!img) return PngImage(1, 1);
-    EXPECT_TRUE(img->Save(file, &error)) << error;
-    return *img;
+    return picture_testing::SaveShot(*backend_, file);
   }
   // The pixel at a point of the map's world (the view is 20 units tall around the origin).
   static Color32 At(const PngImage& img, engine::Vector3 world) {

@@ -64,9 +64,7 @@ void BuildPrize(GameObject& content, LuckySpinPopupHandler& handler) {
   GameObject* root = GameObject::Create("rewardRoot", &content);
   root->transform().SetLocalPosition(kWheelAt + Vector3{0, 0, -2});
   GameObject* ani = GameObject::Create("rewardAni", root);
-  auto* plate = ani->AddComponent<engine::SpriteRenderer>("reward_panel");
-  plate->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  plate->SetDimensions({340, 300});
+  popup_layout::AddSliced(*ani, "reward_panel", {340, 300});
   AddTextLabel(*ani, "won", Locale::GetString("spin_won"), {0, 2.05f, -0.1f}, 0.55f, popup_layout::kGold);
   handler.itemIcon = popup_layout::AddSprite(*ani, "itemIcon", "img_coin_s", {0, 0, -0.1f}, 1.5f);
   handler.itemCount = AddTextLabel(*ani, "itemCount", "0", {0, -1.9f, -0.1f}, 0.8f, popup_layout::kWhite);

@@ -1,7 +1,6 @@
 #include "screens/placeholder_screen_layout.h"
 
 #include "engine/physics/box_collider.h"
-#include "engine/render/sprite_renderer.h"
 #include "engine/render/text_mesh.h"
 #include "scene/locale.h"
 #include "scene/screen_layout.h"
@@ -11,9 +10,9 @@
 namespace {
 
 constexpr engine::Color kBackdrop{0.07f, 0.09f, 0.18f, 1};
-constexpr engine::Color kGold{1.0f, 0.85f, 0.35f, 1};
-constexpr engine::Color kWhite{1, 1, 1, 1};
-constexpr engine::Color kSoft{0.75f, 0.80f, 0.92f, 1};
+using popup_layout::kGold;
+using popup_layout::kSoft;
+using popup_layout::kWhite;
 constexpr engine::Vector2 kPanelPixels{560, 300};
 constexpr engine::Vector2 kStoreButtonPixels{240, 80};
 
@@ -23,11 +22,7 @@ void BuildPlaceholderScreen(engine::GameObject& root, std::function<std::string(
   AddScreenCamera(root, kBackdrop);
   engine::GameObject::Create("curtain", &root)->AddComponent<engine::BoxCollider>();
 
-  engine::GameObject* panel = engine::GameObject::Create("panel", &root);
-  panel->transform().SetLocalPosition({0, 1.5f, 1});
-  auto* panelSprite = panel->AddComponent<engine::SpriteRenderer>("panel");
-  panelSprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  panelSprite->SetDimensions(kPanelPixels);
+  popup_layout::AddSlicedSprite(root, "panel", "panel", kPanelPixels, {0, 1.5f, 1});
 
   AddTextLabel(root, "title", Locale::GetString("title"), {0, 7.5f, 0}, 1.4f, kGold);
   AddTextLabel(root, "name", root.name(), {0, 2.8f, 0}, 1.1f, kWhite);

@@ -20,16 +20,26 @@ using engine::Vector3;
 namespace popup_layout {
 namespace {
 
-constexpr engine::Color kDim{0, 0, 0, 0.6f};
-constexpr float kDimScale = 250;  // of the 8-pixel "white": wider and taller than any screen
+constexpr engine::Vector2 kBackdropPixels{2400, 2400};  // wider and taller than any window
 constexpr engine::Vector2 kCounterPixels{300, 64};
 constexpr engine::Vector2 kClosePixels{72, 72};
 constexpr float kPlaceSpacing = 100;  // world units between two places, many screens wide
 constexpr float kIconLabelGap = 1.25f;  // from an icon button's centre down to its label
 constexpr float kIconLabelLine = 0.45f;
 
+// Its camera and its curtain, the root already in its place.
+engine::ToolkitCamera* AddCameraAndCurtain(GameObject& root, engine::Color camBackground, float cameraDistance) {
+  engine::ToolkitCamera* cam = AddScreenCamera(root, camBackground);
+  cam->SetClearFlags(engine::CameraClearFlags::Depth);
+  if (cameraDistance > 0) cam->transform().SetLocalPosition({0, 0, -cameraDistance});
+  GameObject::Create("curtain", &root)->AddComponent<engine::BoxCollider>();
+  return cam;
+}
+
+}  // namespace
+
 engine::SpriteDrawing Drawing(std::string name, engine::SpriteShape shape, engine::Color fill, engine::Color accent,
-                              engine::Vector2 size, float radius, float outline, std::string glyph = {}) {
+                              engine::Vector2 size, float radius, float outline, std::string glyph) {
   engine::SpriteDrawing d;
   d.name = std::move(name);
   d.shape = shape;
@@ -43,13 +53,10 @@ engine::SpriteDrawing Drawing(std::string name, engine::SpriteShape shape, engin
   return d;
 }
 
-}  // namespace
-
 void RegisterSprites() {
   using engine::SpriteCatalogue;
   using engine::SpriteShape;
-  // Opaque, so the screen under the dimmed backdrop does not show through.
-  SpriteCatalogue::Register(Drawing("popup_panel", SpriteShape::RoundedRect, {0.16f, 0.20f, 0.32f, 1},
+  SpriteCatalogue::Register(Drawing(kPanelSprite, SpriteShape::RoundedRect, {0.16f, 0.20f, 0.32f, 1},
                                     {0.55f, 0.65f, 0.9f, 1}, {96, 96}, 18, 3));
   SpriteCatalogue::Register(Drawing("popup_row", SpriteShape::RoundedRect, {0.24f, 0.29f, 0.45f, 1},
                                     {0.55f, 0.65f, 0.9f, 1}, {96, 64}, 16, 2));
@@ -82,6 +89,21 @@ GameObject* AddSprite(GameObject& parent, std::string name, const std::string& s
   return go;
 }
 
+engine::SpriteRenderer* AddSliced(GameObject& go, std::string_view sprite, engine::Vector2 pixels) {
+  auto* renderer = go.AddComponent<engine::SpriteRenderer>(sprite);
+  renderer->SetDrawMode(engine::SpriteDrawMode::Sliced);
+  renderer->SetDimensions(pixels);
+  return renderer;
+}
+
+GameObject* AddSlicedSprite(GameObject& parent, std::string name, std::string_view sprite, engine::Vector2 pixels,
+                            Vector3 at) {
+  GameObject* go = GameObject::Create(std::move(name), &parent);
+  go->transform().SetLocalPosition(at);
+  AddSliced(*go, sprite, pixels);
+  return go;
+}
+
 TextButtonHandler* AddButton(GameObject& parent, std::string name, const std::string& text, Vector3 at,
                              engine::Vector2 pixels, float lineHeight, GameObject* target, const std::string& method) {
   // Made in place, so it belongs to the popup from the start.
@@ -92,7 +114,8 @@ TextButtonHandler* AddButton(GameObject& parent, std::string name, const std::st
   go->transform().SetLocalPosition(at);
   button->SetSize(pixels);
   button->SetText(text);
-  if (engine::TextMesh* label = button->label.get()) label->SetCharacterSize(lineHeight / label->fontSize());
+  if (engine::TextMesh* label = button->label.get(); label && lineHeight > 0)
+    label->SetCharacterSize(lineHeight / label->fontSize());
   button->SetOnClick(target, method);
   return button;
 }
@@ -130,11 +153,34 @@ std::vector<engine::Ref<GameObject>> AddFlightCoins(GameObject& parent, Vector3 
 
 engine::ToolkitCamera* BuildStage(GameObject& root) {
   root.transform().SetLocalPosition(PlaceOf(root.name()));
-  engine::ToolkitCamera* cam = AddScreenCamera(root, {0, 0, 0, 0});
-  cam->SetClearFlags(engine::CameraClearFlags::Depth);
-  cam->transform().SetLocalPosition({0, 0, -kCameraDistance});
-  GameObject::Create("curtain", &root)->AddComponent<engine::BoxCollider>();
-  return cam;
+  return AddCameraAndCurtain(root, {0, 0, 0, 0}, kCameraDistance);
+}
+
+engine::ToolkitCamera* BuildStage(GameObject& root, Vector3 place, engine::Color camBackground, float cameraDistance) {
+  root.transform().SetPosition(place);
+  return AddCameraAndCurtain(root, camBackground, cameraDistance);
+}
+
+GameObject* AddBackdrop(GameObject& root, std::string name, float z, float dim, bool catchTouches) {
+  GameObject* backdrop = AddSlicedSprite(root, std::move(name), "white", kBackdropPixels, {0, 0, z});
+  backdrop->GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color::black().WithAlpha(dim));
+  if (catchTouches) {
+    const float ppm = engine::ToolkitCamera::kDefaultPixelsPerMeter;
+    backdrop->AddComponent<engine::BoxCollider>(Vector3::zero(),
+                                                Vector3{kBackdropPixels.x / ppm, kBackdropPixels.y / ppm, 0.1f});
+  }
+  return backdrop;
+}
+
+PopupAnimation* AddSlide(GameObject& root, engine::ToolkitCamera* cam, GameObject* content, GameObject* backdrop,
+                         PopupAnimation::DIRECTION show, PopupAnimation::DIRECTION close) {
+  auto* slide = root.AddComponent<PopupAnimation>();
+  slide->cam = cam;
+  slide->target = content;
+  slide->bg = backdrop;
+  slide->showDirection = show;
+  slide->closeDirection = close;
+  return slide;
 }
 
 engine::SpriteRenderer* AddIconButton(GameObject& parent, std::string name, const std::string& icon,
@@ -155,27 +201,18 @@ PopupParts BuildFrame(GameObject& root, const std::string& title, engine::Vector
                       bool coinCounter) {
   engine::ToolkitCamera* cam = BuildStage(root);
 
-  GameObject* dim = AddSprite(root, "dim", "white", {0, 0, 10}, kDimScale);
-  dim->GetComponent<engine::SpriteRenderer>()->SetColor(kDim);
+  GameObject* dim = AddBackdrop(root, "dim", 10);
 
   PopupParts parts;
   parts.content = GameObject::Create("content", &root);
   GameObject& content = *parts.content;
   const float panelHeight = panelPixels.y / engine::ToolkitCamera::kDefaultPixelsPerMeter;
-  GameObject* panel = GameObject::Create("panel", &content);
-  panel->transform().SetLocalPosition({0, top - panelHeight / 2, 1});
-  auto* panelSprite = panel->AddComponent<engine::SpriteRenderer>("popup_panel");
-  panelSprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  panelSprite->SetDimensions(panelPixels);
+  AddSlicedSprite(content, "panel", kPanelSprite, panelPixels, {0, top - panelHeight / 2, 1});
 
   const float halfWidth = panelPixels.x / engine::ToolkitCamera::kDefaultPixelsPerMeter / 2;
   parts.title = AddTextLabel(content, "title", title, {0, top - 1.1f, 0}, 0.95f, kGold);
   if (coinCounter) {
-    GameObject* counter = GameObject::Create("counter", &content);
-    counter->transform().SetLocalPosition({0, top - 2.6f, 0.5f});
-    auto* plate = counter->AddComponent<engine::SpriteRenderer>("popup_counter");
-    plate->SetDrawMode(engine::SpriteDrawMode::Sliced);
-    plate->SetDimensions(kCounterPixels);
+    AddSlicedSprite(content, "counter", "popup_counter", kCounterPixels, {0, top - 2.6f, 0.5f});
     parts.coinIcon = AddSprite(content, "coinIcon", "img_coin_s", {-2.2f, top - 2.6f, 0}, 1.1f);
     parts.coinCount = AddTextLabel(content, "coincount", "0", {0.5f, top - 2.6f, 0}, 0.7f, kWhite);
   }
@@ -187,12 +224,7 @@ PopupParts BuildFrame(GameObject& root, const std::string& title, engine::Vector
 
   // Up from below on opening, out through the top on closing; the backdrop shows while open.
   root.SetActive(false);
-  auto* slide = root.AddComponent<PopupAnimation>();
-  slide->cam = cam;
-  slide->target = parts.content;
-  slide->bg = dim;
-  slide->showDirection = PopupAnimation::DIRECTION::UP;
-  slide->closeDirection = PopupAnimation::DIRECTION::UP;
+  AddSlide(root, cam, parts.content, dim);
   return parts;
 }
 

@@ -10,8 +10,7 @@
 
 #include "engine/player_prefs.h"
 #include "engine/render/headless_render_backend.h"
-#include "engine/sdl/png_image.h"
-#include "engine/sdl/screenshot.h"
+#include "screens/picture_shot.h"
 #include "screens/setting_overlay_test_fixture.h"
 
 namespace {
@@ -21,7 +20,8 @@ using engine::DateTime;
 using engine::sdl::PngImage;
 using screens_testing::OverlayTest;
 
-constexpr int kWidth = 640, kHeight = 960;
+using picture_testing::kHeight;
+using picture_testing::kWidth;
 
 class SettingOverlayScreenshotTest : public OverlayTest {
  protected:
@@ -31,12 +31,7 @@ class SettingOverlayScreenshotTest : public OverlayTest {
   }
   PngImage Shot(const std::string& file) {
     Step();
-    std::string error;
-    std::optional<PngImage> img = engine::sdl::Screenshot::RenderOffscreen(backend_->lastFrame(), kWidth, kHeight, &error);
-    EXPECT_TRUE(img) << error;
-    if (!img) return PngImage(1, 1);
-    EXPECT_TRUE(img->Save(file, &error)) << error;
-    return *img;
+    return picture_testing::SaveShot(*backend_, file);
   }
   // The pixel of an overlay item's centre, offset by (dx, dy) world units.
   static Color32 At(const PngImage& img, engine::GameObject* item, float dx = 0, float dy = 0) {

@@ -37,11 +37,7 @@ StoreItem* BuildRow(GameObject& rows, GameObject& root, const Pack& pack) {
   item->iap = pack.iap;
   item->key = pack.key;
 
-  GameObject* plate = GameObject::Create("plate", row);
-  plate->transform().SetLocalPosition({0, 0, 0.5f});
-  auto* plateSprite = plate->AddComponent<engine::SpriteRenderer>("popup_row");
-  plateSprite->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  plateSprite->SetDimensions(kRowPixels);
+  popup_layout::AddSlicedSprite(*row, "plate", "popup_row", kRowPixels, {0, 0, 0.5f});
   item->icon = popup_layout::AddSprite(*row, "icon", pack.picture, {-2.6f, 0, 0}, 0.5f);
   item->amount = AddTextLabel(*row, "amount", std::string(), {-0.5f, 0, -0.1f}, 0.36f, popup_layout::kWhite);
 

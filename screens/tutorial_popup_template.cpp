@@ -36,11 +36,8 @@ constexpr engine::Vector2 kPictureFramePixels{300, 216};
 using popup_layout::AddSprite;
 
 engine::SpriteRenderer* AddSheet(GameObject& parent, const char* name, engine::Vector2 pixels, Vector3 at) {
-  GameObject* go = AddSprite(parent, name, "tuto_box", at);
-  auto* sheet = go->GetComponent<engine::SpriteRenderer>();
-  sheet->SetDrawMode(engine::SpriteDrawMode::Sliced);
-  sheet->SetDimensions(pixels);
-  return sheet;
+  GameObject* go = popup_layout::AddSlicedSprite(parent, name, "tuto_box", pixels, at);
+  return go->GetComponent<engine::SpriteRenderer>();
 }
 
 }  // namespace

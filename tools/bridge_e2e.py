@@ -15,11 +15,14 @@ Level 1 is played by touch (TouchDownElement / TouchMoveElement / TouchUpElement
 each shot reads the board from the level's controller (the page source lists the canvas UI only)
 and aims at a free cell next to bubbles of the launcher's colour, at most MAX_SHOTS shots; should the
 moves run out, the continue popup is declined and the fail popup's retry plays the level again. The
-clear popup's score is read, its Next button leads to level 2.
+clear popup's score is read, its Next button leads to level 2. There the fire booster is taken,
+cancelled and fired, then bought with coins in the booster store its button offers and fired.
+
+The map's settings popup switches the music off (it stays off when the popup opens again) and on;
+level 2 is paused with the play screen's pause button and resumed.
 
 Steps still to come, each with the screen it needs (add them to STEPS in play order):
-  - pause a level with the play screen's pause button, switch the music off and on, and resume;
-  - settings, store and lucky spin screens, one step each.
+  - store and lucky spin screens, one step each.
 Python's standard library only.
 """
 
@@ -151,6 +154,18 @@ class Game:
 
 
 # ----- steps: each takes the game and a dict the steps share, and checks the page source -----
+
+def tap_until_closed(game, button, popup, tries=10):
+    """Taps a popup's closing button until the popup has gone. A popup still sliding in takes no close
+    (the tap does nothing then), so the driver taps again, as a player does."""
+    for _ in range(tries):
+        if not game.found("xpath", popup):
+            return
+        if game.found("xpath", button):
+            game.ok("ClickElement", elementId=game.find("xpath", button))
+        time.sleep(1)
+    game.wait_for(f"{popup} to close", lambda: not game.found("xpath", popup))
+
 
 PLAY_AREA = "/Scenes/PlayScene/PlayArea"
 
@@ -416,6 +431,167 @@ def clear_popup_score_then_level_2(game, shared):
           "level 2 is not in play")
 
 
+BOTTOM = PLAY_SCENE + "/bottom"
+FIRE = BOTTOM + "/itemForm/fire"
+ITEM_STORE = "/Popups/ItemStorePopup/content"
+FIRE_TYPE = "7"  # the fire bubble's type
+NO_ITEM = "0"
+
+
+def a_booster_bought_with_coins_is_fired(game, shared):
+    """Level 2 opens fire. A tap takes one from the wallet into the launcher, cancel puts it back for
+    free, the shot on the board pays it. With none left the tap offers the booster store: the purchase
+    takes exactly the price in coins, gives three and readies one, whose shot pays one of them."""
+    check(level_line(game) == "Level 2", f"the play screen's level line reads {level_line(game)!r}")
+    controller = game.find("xpath", PLAY_SCENE + ":PuzzleCtrl")
+    width, height = shared["size"]
+
+    def reads(name):
+        return game.ok("ElementReflection", elementId=controller, type="property", name=name)
+
+    def wallet(item):
+        return int(game.ok("CallStatic", **{"class": "Hollyfen.Wallet", "method": "GetItemCount", "p1": item}))
+
+    def displayed(path):
+        # The bar is drawn by the play screen's camera, not the canvas UI: its badges are found by path.
+        return game.found("xpath", path) and \
+            game.ok("GetElementAttribute", elementId=game.find("xpath", path), attribute="displayed") == "true"
+
+    def text(path):
+        return game.ok("ElementReflection", elementId=game.find("xpath", path + ":TextMesh"), type="property", name="text")
+
+    def bar_shows(count):
+        """The bar is back with the fire button's count badge (its plus badge when none is left)."""
+        if reads("itemType") != NO_ITEM or game.found("xpath", BOTTOM + "/btnCancel"):
+            return False
+        if count == 0:
+            return displayed(FIRE + "/itemPlus") and not game.found("xpath", FIRE + "/itemCountBg")
+        return displayed(FIRE + "/itemCountBg") and text(FIRE + "/itemCountBg/itemCount") == str(count) and \
+            not game.found("xpath", FIRE + "/itemPlus")
+
+    def item_readied():
+        # Ready once it has appeared: until then the launcher takes neither a cancel nor a shot.
+        return reads("itemType") == FIRE_TYPE and displayed(BOTTOM + "/btnCancel") and \
+            not game.found("xpath", BOTTOM + "/itemForm") and reads("readyToShoot") == "true"
+
+    def tap_fire():
+        game.wait_for("the launcher to be ready", lambda: reads("readyToShoot") == "true")
+        game.ok("ClickElement", elementId=game.find("xpath", FIRE))
+
+    def shoot_the_fire(left):
+        aim = choose_aim(json.loads(reads("boardBubbles")), json.loads(reads("vacantCells")), -1, True)
+        game.ok("TouchDownElement", elementId=shared["area"], x=aim["sx"], y=int((aim["sy"] + height * 0.85) / 2))
+        game.ok("TouchMoveElement", elementId=shared["area"], x=aim["sx"], y=aim["sy"])
+        game.ok("TouchUpElement", elementId=shared["area"], x=aim["sx"], y=aim["sy"])
+        game.wait_for(f"the shot to pay, leaving {left}", lambda: wallet("fire") == left)
+        game.wait_for(f"the bar with {left} fire", lambda: bar_shows(left))
+
+    check(not game.found("xpath", FIRE + "/itemLock"), "fire is still locked on level 2")
+    held = wallet("fire")  # a fresh install's gift
+    check(0 <= held <= 3, f"a fresh player holds {held} fire boosters")
+    game.wait_for(f"the bar with {held} fire", lambda: bar_shows(held))
+    coins = wallet("coin")
+    if held:
+        tap_fire()
+        game.wait_for("the fire in the launcher", item_readied)
+        check(not game.found("xpath", ITEM_STORE), "the store opened with fire in the wallet")
+        game.ok("ClickElement", elementId=game.find("xpath", BOTTOM + "/btnCancel"))
+        game.wait_for("the bar back after cancel", lambda: bar_shows(held))
+        check(wallet("fire") == held, f"cancelling left {wallet('fire')} of {held} fire boosters")
+        while held:
+            tap_fire()
+            game.wait_for("the fire in the launcher", item_readied)
+            held -= 1
+            shoot_the_fire(held)
+
+    tap_fire()
+    game.wait_for("the booster store", lambda: game.found("xpath", ITEM_STORE + "/btnItem"))
+    price = int(text(ITEM_STORE + "/btnItem/label").replace(",", ""))
+    game.wait_for("the store's coin label", lambda: text(ITEM_STORE + "/coins/coinCount").replace(",", "") == str(coins), timeout=10)
+    check(coins >= price > 0, f"{coins} coins do not pay the price {price}")
+    check(reads("itemType") == NO_ITEM, "the store readied an item before the purchase")
+    # A tap the opening store refuses buys nothing: the coins below show that one tap paid.
+    tap_until_closed(game, ITEM_STORE + "/btnItem", ITEM_STORE)
+    check(wallet("coin") == coins - price, f"{wallet('coin')} coins left of {coins} after paying {price}")
+    check(wallet("fire") == 3, f"the purchase gave {wallet('fire')} fire boosters")
+    game.wait_for("the bought fire in the launcher", item_readied)
+    shoot_the_fire(2)
+    check(wallet("coin") == coins - price, "the shot took coins")
+    check(game.listed(PLAY_AREA) is not None, "the shots took the play screen away")
+    print(f"     fire bought for {price} of {coins} coins")
+
+
+SETTING = "/Popups/SettingPopup/content"
+
+
+def setting_text(game, path):
+    return game.ok("ElementReflection", elementId=game.find("xpath", SETTING + "/" + path + ":TextMesh"), type="property", name="text")
+
+
+def music_icon(game):
+    switch = game.find("xpath", SETTING + "/setting_bgm:SpriteRenderer")
+    return game.ok("ElementReflection", elementId=switch, type="property", name="spriteName")
+
+
+def flip_music(game, to):
+    game.ok("ClickElement", elementId=game.find("xpath", SETTING + "/setting_bgm"))
+    game.wait_for(f"the music switch to turn {to}", lambda: music_icon(game) == "icon_bgm_" + to)
+
+
+def settings_from_the_map(game, shared):
+    """The map's settings button opens the settings form; the music switch turned off stays off when
+    the popup opens again, and is turned on again."""
+    game.ok("ChangeScene", scene="LevelScene")
+    button = OVERLAY + "/rightTop/right/btn_setting"
+    game.wait_for("the map's settings button", lambda: game.found("xpath", button))
+
+    def open_settings():
+        game.ok("ClickElement", elementId=game.find("xpath", button))
+        game.wait_for("the settings popup", lambda: game.found("xpath", SETTING + "/setting_bgm"))
+        check(setting_text(game, "title") == "Settings", f"the popup's title reads {setting_text(game, 'title')!r}")
+        check(game.found("xpath", SETTING + "/settingContents") and not game.found("xpath", SETTING + "/pauseContents"),
+              "the settings popup shows the pause form")
+
+    def close_settings():
+        tap_until_closed(game, SETTING + "/btn_close", SETTING)
+
+    open_settings()
+    check(music_icon(game) == "icon_bgm_on", f"a fresh install's music switch shows {music_icon(game)}")
+    flip_music(game, "off")
+    close_settings()
+    open_settings()
+    check(music_icon(game) == "icon_bgm_off", "the music switched off did not stay off")
+    flip_music(game, "on")
+    close_settings()
+    game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
+    game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
+
+
+def pause_and_stay(game, shared):
+    """The play screen's pause button opens the pause form of the settings popup; STAY (resume) closes
+    it and the level goes on as it was."""
+    controller = game.find("xpath", PLAY_SCENE + ":PuzzleCtrl")
+
+    def reads(name):
+        return game.ok("ElementReflection", elementId=controller, type="property", name=name)
+
+    game.wait_for("the launcher to be ready", lambda: reads("readyToShoot") == "true")
+    level, moves = level_line(game), reads("remainCount")
+    game.ok("ClickElement", elementId=game.find("xpath", PLAY_SCENE + "/top/pause"))
+    resume = SETTING + "/pauseContents/setting_resume"
+    game.wait_for("the pause popup", lambda: game.found("xpath", resume))
+    check(setting_text(game, "title") == "Pause", f"the pause popup's title reads {setting_text(game, 'title')!r}")
+    check(not game.found("xpath", SETTING + "/settingContents"), "the pause popup shows the settings form")
+    for name in ("setting_retry", "setting_quit"):
+        check(game.found("xpath", SETTING + "/pauseContents/" + name), f"the pause popup has no {name}")
+    # Drawn by its own camera: the page source keeps listing the play screen behind it.
+    check(game.listed(PLAY_AREA) is not None, "the play area went from the page source")
+    tap_until_closed(game, resume, SETTING)
+    game.wait_for("the launcher to be ready again", lambda: reads("readyToShoot") == "true")
+    check((level_line(game), reads("remainCount"), reads("gameState")) == (level, moves, "1"),
+          f"after the pause: {level_line(game)}, {reads('remainCount')} moves, state {reads('gameState')}")
+
+
 def unknown_names_change_nothing(game, shared):
     game.fails("ChangeScene", "'Nowhere' scene not found.", scene="Nowhere")
     game.fails("ChangeScene", "'NowherePopup' popup not found.", scene="NowherePopup")
@@ -522,8 +698,11 @@ STEPS = [
     change_scene,
     the_map_overlay,
     daily_reward_on_a_fresh_install,
+    settings_from_the_map,
     clear_level_1_by_touch,
     clear_popup_score_then_level_2,
+    a_booster_bought_with_coins_is_fired,
+    pause_and_stay,
     unknown_names_change_nothing,
     quit_game,
 ]

@@ -15,18 +15,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include "data/data_builder.h"
 #include "data/level.h"
 #include "data/package.h"
 #include "data/root.h"
 #include "engine/log.h"
+#include "tools/autoplay/autoplay_data.h"
 #include "tools/autoplay/autoplay_report.h"
 #include "tools/autoplay/level_player.h"
 
@@ -104,16 +102,9 @@ int main(int argc, char** argv) {
   if (o.data.empty()) return Usage("no data file");
 
   engine::Log::SetEcho(false);
-  std::ifstream in(o.data, std::ios::binary);
-  if (!in) return Usage(("cannot read " + o.data).c_str());
-  const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  std::unique_ptr<Data::Root> root;
-  try {
-    root = Data::DataBuilder::Decode<Data::Root>(bytes);
-  } catch (const std::exception& e) {
-    return Usage((o.data + " is not a data file: " + e.what()).c_str());
-  }
-  root->NumberLevels();
+  std::string error;
+  const std::unique_ptr<Data::Root> root = AutoplayData::Load(o.data, error);
+  if (!root) return Usage(error.c_str());
   std::vector<Entry> entries;
   for (const auto& package : root->packages)
     for (const auto& level : package->levels) {
