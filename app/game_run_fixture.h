@@ -62,6 +62,7 @@ class GameRun : public Hollyfen::testing::PlatformTest {
   }
   // Starts the game as its executable does, headless; the first frame is the test's to step.
   void Boot() {
+    engine::Application::SetHeadless(true);
     engine::HeadlessRenderBackend::Install();
     engine::sdl::OffscreenRasteriser::Install();
     SetUpScreen(640, 960);
