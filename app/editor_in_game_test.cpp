@@ -6,21 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/check_data.h"
-#include "app/map_game_test_fixture.h"
+#include "app/game_run_fixture.h"
 #include "data/data_builder.h"
 #include "data/data_container.h"
 #include "data/data_file.h"
-#include "data/resource_file_system.h"
 #include "data/root.h"
 #include "editor/edit_scene_handler.h"
 #include "engine/application.h"
-#include "engine/input/input.h"
-#include "engine/sdl/screenshot.h"
 #include "scene/scene.h"
 #include "screens/continue_popup_handler.h"
 #include "screens/fail_popup_handler.h"
@@ -37,47 +32,37 @@ constexpr engine::Vector2 kPlay{320 + 192 - 84, 480 + 150};
 constexpr engine::Vector2 kSaveData{320 + 192 - 62, 480 + 110};
 constexpr engine::Vector2 kBlue{320 + 192 - 20.5f, 480 + 372};
 
-class EditorInGame : public map_testing::MapGameTest {
+class EditorInGame : public GameRun {
  protected:
   // The map with the authoring setting on or off, and level 2's ready popup open.
   void StartGame(bool authoring) {
-    dataDir_ = std::filesystem::path(StorePath()).parent_path() / "data";
-    Data::ResourceFileSystem::SetDataPath(dataDir_.string());
     engine::Application::SetEditor(authoring);
     StartOnTheMap();
     OpenReadyPopup(1);
   }
-  void Tap(engine::Vector2 at) {
-    engine::Input::PushTap(at);
-    for (int i = 0; i < 3; ++i) engine::Engine::Get().Step(kFrame);
-  }
-
-  std::filesystem::path dataDir_;
 };
 
 TEST_F(EditorInGame, TheReadyPopupsEditOpensTheEditorWhoseSaveAndPlayTestUseThePaintedLevel) {
   ASSERT_NO_FATAL_FAILURE(StartGame(true));
   engine::GameObject* edit = Scene::CurrentPopup()->FindDescendant("btnEdit");
   ASSERT_TRUE(edit && edit->activeInHierarchy());
-  Tap(ScreenOf(*Scene::PopupCamera(), edit->transform().position()));
-  ASSERT_TRUE(StepUntil([] { return Settled() && Scene::CurrentScene()->name() == "EditScene"; }));
+  Tap(edit);
+  ASSERT_TRUE(Until([] { return Settled() && Scene::CurrentScene()->name() == "EditScene"; }));
   auto& editor = *Scene::CurrentScene()->GetComponent<EditSceneHandler>();
   Data::Root& root = *Data::DataContainer<Data::Root>::instance();
   Data::Level* level = root.packages[0]->levels[1].get();
   ASSERT_EQ(editor.level, level);
 
-  Tap(kClear);
-  Tap(kBlue);
+  TapAt(kClear);
+  TapAt(kBlue);
   const EditCtrl& ctrl = *editor.editCtrl;
   EXPECT_EQ(ctrl.currentBubble.c, 2);
-  Tap(ScreenOf(*ctrl.viewCamera, ctrl.board->transform().TransformPoint(Coordinate::PuzzleToWorld(3, 2))));
+  TapAt(ScreenOf(*ctrl.viewCamera, ctrl.board->transform().TransformPoint(Coordinate::PuzzleToWorld(3, 2))));
   EXPECT_EQ(ctrl.GetBubbles(), (std::vector<Data::Bubble>{{3, 2, 2, 0}}));
-  std::string error;
-  auto img = engine::sdl::Screenshot::RenderOffscreen(backend->lastFrame(), 640, 960, &error);
-  ASSERT_TRUE(img) << error;
-  EXPECT_TRUE(img->Save("editor_in_game.png", &error)) << error;
+  ShotBesideTheTest("editor_in_game.png");
 
-  Tap(kSaveData);
+  TapAt(kSaveData);
+  std::string error;
   const std::string file = Data::DataContainer<Data::Root>::SaveBinaryPath();
   std::FILE* out = std::tmpfile();
   ASSERT_EQ(CheckDataFile(file, out, stderr), 0);
@@ -87,8 +72,8 @@ TEST_F(EditorInGame, TheReadyPopupsEditOpensTheEditorWhoseSaveAndPlayTestUseTheP
   EXPECT_EQ(Data::DataBuilder::Decode<Data::Root>(*bytes)->packages[0]->levels[1]->bubbles,
             (std::vector<Data::Bubble>{{3, 2, 2, 0}}));
 
-  Tap(kPlay);
-  ASSERT_TRUE(StepUntil([] { return Settled() && Scene::CurrentScene()->name() == "PlayScene"; }));
+  TapAt(kPlay);
+  ASSERT_TRUE(Until([] { return Settled() && Scene::CurrentScene()->name() == "PlayScene"; }));
   auto* play = Scene::CurrentScene()->GetComponent<PlaySceneHandler>();
   ASSERT_NE(play, nullptr);
   EXPECT_TRUE(play->isEdit);
@@ -97,17 +82,13 @@ TEST_F(EditorInGame, TheReadyPopupsEditOpensTheEditorWhoseSaveAndPlayTestUseTheP
 
   // A play-test that fails, declined on the continue and the fail popups, leads back to the editor on
   // the level it played.
-  ASSERT_TRUE(StepUntil([play] {  // the board in, the ready ribbon gone, the launcher loaded
-    const PuzzleCtrl* pc = play->puzzleCtrl.get();
-    return Settled() && !Scene::IsPopupOpen() && pc && pc->State() == GAMESTATE::PLAY &&
-           pc->shooterState == ShooterState::Stay;
-  }));
+  ASSERT_TRUE(Until(Playing));  // the board in, the ready ribbon gone, the launcher loaded
   play->puzzleCtrl->onPuzzleFail();
-  ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen("ContinuePopup") && Settled(); }));
+  ASSERT_TRUE(Until([] { return Scene::IsPopupOpen("ContinuePopup") && Settled(); }));
   ASSERT_TRUE(Scene::ClosePopup("ContinuePopup", ContinuePopupHandler::CONTINUEPOPUP_RESULT::STOP));
-  ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen("FailPopup") && Settled(); }));
+  ASSERT_TRUE(Until([] { return Scene::IsPopupOpen("FailPopup") && Settled(); }));
   ASSERT_TRUE(Scene::ClosePopup("FailPopup", FailPopupHandler::FAILPOPUP_RESULT::STOP));
-  ASSERT_TRUE(StepUntil([] { return Settled() && Scene::CurrentScene()->name() == "EditScene"; }));
+  ASSERT_TRUE(Until([] { return Settled() && Scene::CurrentScene()->name() == "EditScene"; }));
   EXPECT_EQ(editor.level, level);
   EXPECT_EQ(editor.editPackage, root.packages[0].get());
   EXPECT_EQ(editor.editCtrl->GetBubbles(), (std::vector<Data::Bubble>{{3, 2, 2, 0}}));

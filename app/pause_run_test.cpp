@@ -12,7 +12,6 @@
 #include "engine/player_prefs.h"
 #include "engine/render/sprite_renderer.h"
 #include "platform/hf_sound_helper.h"
-#include "puzzle/puzzle_ctrl.h"
 #include "scene/scene.h"
 #include "screens/play_scene_handler.h"
 #include "screens/setting_popup.h"
@@ -29,25 +28,13 @@ class PauseRun : public GameRun {
     auto* sprite = go ? go->GetComponent<engine::SpriteRenderer>() : nullptr;
     return sprite ? sprite->spriteName() : "<none>";
   }
-  static bool Settled() {
-    return Scene::CurrentScene() && !Scene::IsChangingScene() && !Scene::IsPopupShowing() && !Scene::IsPopupClosing();
-  }
   static bool PauseOpen() { return Scene::IsPopupOpen(SettingPopupHandler::kName) && Settled(); }
   static bool PauseClosed() { return !Scene::IsPopupOpen(SettingPopupHandler::kName) && Settled(); }
-  static PuzzleCtrl* Puzzle() {
-    engine::GameObject* screen = Scene::FindScene(PlaySceneHandler::kName);
-    auto* h = screen ? screen->GetComponent<PlaySceneHandler>() : nullptr;
-    return h ? h->puzzleCtrl.get() : nullptr;
-  }
-  static bool Playing() {
-    PuzzleCtrl* pc = Puzzle();
-    return Settled() && !Scene::IsPopupOpen() && pc && pc->State() == GAMESTATE::PLAY &&
-           pc->shooterState == ShooterState::Stay;
-  }
 };
 
 TEST_F(PauseRun, ThePausePanelWithItsMusicSwitchTheBackKeyQuitAndTheSettingsOnTheMap) {
   // A fresh install starts in level 1; its ready ribbon goes by itself, its first tutorial with a tap.
+  Boot();
   CloseTutorial();
   ASSERT_TRUE(Until(Playing));
   engine::GameObject* play = Scene::CurrentScene();

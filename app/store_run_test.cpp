@@ -18,6 +18,7 @@ namespace {
 using StoreRun = GameRun;
 
 TEST_F(StoreRun, APlayerBuysCoinsThroughTheDemoCardAndTheCoinLabelCountsUp) {
+  Boot();
   for (int i = 0; i < 600 && !Scene::CurrentScene(); ++i) Frames(1);
   ASSERT_NE(Scene::CurrentScene(), nullptr);
   // A fresh install starts in a level; the store is reached from the map, by its overlay's "+".

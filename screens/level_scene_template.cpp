@@ -13,7 +13,6 @@
 #include "scene/screen_layout.h"
 #include "screens/level_scene_handler.h"
 #include "screens/map_sprites.h"
-#include "screens/reward_buttons.h"
 #include "screens/screens_templates.h"
 
 using engine::GameObject;
@@ -90,8 +89,5 @@ void RegisterLevelSceneTemplate() {
     handler->curScrollPos = Marker(root, "curScrollPos", Vector3::zero());
     handler->levelCurtain = BuildCurtain(root);
     handler->xmasDeco = BuildXmasDeco(root);
-    // Fixed at the top of the view (the banner takes the foot), under the overlay's counters and above
-    // its columns, in front of the balls, until the overlay opens these popups.
-    RewardButtons::AddTo(root, {0, kHalfView - 2.25f, -7});
   });
 }

@@ -331,23 +331,27 @@ DAILY = "/Popups/DailyPopup/content"
 
 
 def daily_reward_on_a_fresh_install(game, shared):
-    """The map's daily button opens the calendar; the claim pays day 1 and counts the coin label up."""
+    """The daily calendar over the map; the claim pays day 1 and counts the coin labels up. A player meets
+    it when the map is entered once level 5 is cleared; a fresh install has not got there, so the driver
+    opens it."""
     game.ok("ChangeScene", scene="LevelScene")
-    button = "/Scenes/LevelScene/rewardButtons/btn_daily"
-    game.wait_for("the map's daily button", lambda: game.found("xpath", button))
-    game.ok("ClickElement", elementId=game.find("xpath", button))
+    coin_count = OVERLAY + "/leftTop/left/coin/coincount:TextMesh"
+    game.wait_for("the map's overlay", lambda: game.found("xpath", coin_count))
+    check(not game.found("xpath", DAILY), "the map opened the daily reward before level 5")
+    check(game.ok("OpenPopup", popup="DailyPopup") == "DailyPopup", "the daily popup is not the one shown")
     game.wait_for("the daily popup", lambda: game.found("xpath", DAILY + "/btn_claim"))
     coins = game.find("xpath", DAILY + "/coincount:TextMesh")
 
-    def coin_label():
-        return game.ok("ElementReflection", elementId=coins, type="property", name="text")
+    def coin_label(element):
+        return game.ok("ElementReflection", elementId=element, type="property", name="text")
 
     # A fresh install holds 300 coins; day 1 pays 20.
-    game.wait_for("the coin label to read 300", lambda: coin_label() == "300", timeout=10)
+    game.wait_for("the coin label to read 300", lambda: coin_label(coins) == "300", timeout=10)
     game.ok("ClickElement", elementId=game.find("xpath", DAILY + "/btn_claim"))
-    game.wait_for("the coin label to count up", lambda: coin_label() == "320")
+    game.wait_for("the coin label to count up", lambda: coin_label(coins) == "320")
     game.wait_for("the daily popup to close", lambda: not game.found("xpath", DAILY))
-    check(not game.found("xpath", button), "the daily button is still shown after today's claim")
+    overlay_coins = coin_label(game.find("xpath", coin_count))
+    check(overlay_coins == "320", f"the overlay's coin label reads {overlay_coins!r}")
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
     level_1_tutorial(game)
