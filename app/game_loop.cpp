@@ -39,6 +39,7 @@
 #include "scene/widget_templates.h"
 #include "screens/demo_purchase_card.h"
 #include "screens/screens_templates.h"
+#include "screens/tutorial_skipper.h"
 #include "sdk/analytics_service.h"
 #include "sdk/app_control.h"
 #include "sdk/dependency_check.h"
@@ -243,6 +244,7 @@ int RunGame(const AppOptions& options) {
   if (options.autoplay) {
     GameObject* player = GameObject::Create("AutoShooter");
     player->AddComponent<AutoShooter>();
+    player->AddComponent<TutorialSkipper>();  // a tutorial holds the launcher until it is closed
     player->DontDestroyOnLoad();
     Log::Info("Autoplay: the game shoots by itself");
   }

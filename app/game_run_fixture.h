@@ -35,6 +35,7 @@
 #include "screens/demo_purchase_card.h"
 #include "screens/level_handler.h"
 #include "screens/play_scene_handler.h"
+#include "screens/tutorial_popup.h"
 
 namespace app {
 
@@ -136,7 +137,16 @@ class GameRun : public Hollyfen::testing::PlatformTest {
     engine::Input::PushTap(at);
     Frames(4);
   }
-
+  // A level's tutorial, tapped away once it has opened, as a player does.
+  static void CloseTutorial() {
+    ASSERT_TRUE(Until([] {
+      engine::GameObject* popup = Scene::CurrentPopup();
+      auto* tutorial = popup ? popup->GetComponent<TutorialPopupHandler>() : nullptr;
+      return tutorial && tutorial->isCloseable;
+    }));
+    Tap(InPopup(TutorialPopupHandler::kName, "small"));
+    ASSERT_TRUE(Until([] { return !Scene::IsPopupOpen(TutorialPopupHandler::kName) && !Scene::IsPopupClosing(); }));
+  }
   static engine::GameObject* InPopup(const char* popup, const char* name) {
     engine::GameObject* root = Scene::FindPopup(popup);
     return root ? root->FindDescendant(name) : nullptr;

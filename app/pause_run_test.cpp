@@ -33,8 +33,9 @@ class PauseRun : public GameRun {
 };
 
 TEST_F(PauseRun, ThePausePanelWithItsMusicSwitchTheBackKeyQuitAndTheSettingsOnTheMap) {
-  // A fresh install starts in level 1; its ready ribbon goes by itself.
+  // A fresh install starts in level 1; its ready ribbon goes by itself, its first tutorial with a tap.
   Boot();
+  CloseTutorial();
   ASSERT_TRUE(Until(Playing));
   engine::GameObject* play = Scene::CurrentScene();
   ASSERT_EQ(play, Scene::FindScene(PlaySceneHandler::kName));

@@ -28,7 +28,9 @@ using PlayLevelInGame = GameRun;
 
 TEST_F(PlayLevelInGame, TheFirstLevelIsShotAtClearedAndItsNextLevelPlaysOnTheSameScreen) {
   Boot();
-  ASSERT_TRUE(Until(Playing)) << "the ready ribbon closes by itself";
+  // The ready ribbon closes by itself; the level's first tutorial goes with a tap on it.
+  CloseTutorial();
+  ASSERT_TRUE(Until(Playing));
   PlaySceneHandler* h = Play();
   PuzzleCtrl* pc = h->puzzleCtrl.get();
   ASSERT_EQ(h->currentlevel->levelNumber, 0);

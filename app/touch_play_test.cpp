@@ -1,6 +1,6 @@
-// The real executable played by scripted touches on its first level: a press and a drag above the
-// launcher draw the guide across the empty part of the play area, and the release shoots a bubble
-// that flies and lands on the board, the guide gone.
+// The real executable played by scripted touches on its first level (once a tap has closed its
+// tutorial): a press and a drag above the launcher draw the guide across the empty part of the play
+// area, and the release shoots a bubble that flies and lands on the board, the guide gone.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -18,7 +18,9 @@ namespace {
 namespace fs = std::filesystem;
 using engine::sdl::PngImage;
 
-// Frame 250 is well after the first level's board has slid in and play has started.
+// By frame 230 the first level's board has slid in, play has started and its tutorial has opened; a
+// tap takes the tutorial away, as a player's does, and gives the launcher back.
+constexpr const char* kCloseTutorial = "230:down 320,480; 232:up 320,480";
 constexpr const char* kAim = "250:down 320,600; 260:move 60,600";
 constexpr int kBoardTop = 60, kBoardBottom = 330;   // the board's rows in the first level's picture
 constexpr int kBandTop = 340, kBandBottom = 660;     // the empty play area above the launcher's bar
@@ -71,9 +73,10 @@ class TouchPlay : public ::testing::Test {
 };
 
 TEST_F(TouchPlay, ADragShowsTheGuideAndTheReleaseLandsABubbleOnTheBoard) {
-  const std::optional<PngImage> idle = Run("idle", 330, "");
-  const std::optional<PngImage> aiming = Run("aiming", 280, kAim);
-  const std::optional<PngImage> shot = Run("shot", 330, std::string(kAim) + "; 270:up 60,600");
+  const std::optional<PngImage> idle = Run("idle", 330, kCloseTutorial);
+  const std::string aim = std::string(kCloseTutorial) + "; " + kAim;
+  const std::optional<PngImage> aiming = Run("aiming", 280, aim);
+  const std::optional<PngImage> shot = Run("shot", 330, aim + "; 270:up 60,600");
   ASSERT_TRUE(idle && aiming && shot);
 
   EXPECT_EQ(RowsDrawn(*idle, kBandTop, kBandBottom), 0) << "nothing between the board and the launcher";

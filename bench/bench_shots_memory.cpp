@@ -26,6 +26,7 @@
 #include "puzzle/coordinate.h"
 #include "puzzle/puzzle_ctrl.h"
 #include "scene/scene_templates.h"
+#include "screens/tutorial_skipper.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ bool Boot(const std::string& dir) {
   Random::InitState(7);
   for (int i = 0; i < 600; ++i) {
     Engine::Get().Step(kDelta);
+    TutorialSkipper::Skip();  // the first level's tutorial holds the launcher until it is closed
     if (PuzzleCtrl* pc = Coordinate::PC(); pc && AutoShooter::Ready(*pc)) return true;
   }
   return false;
@@ -72,6 +74,7 @@ bool ShootOnce(int shot) {
   PuzzleCtrl* pc = Coordinate::PC();
   if (pc && shot > 0 && shot % kShotsPerLevel == 0 && pc->currentLevel) pc->LoadLevel(pc->currentLevel, false, false);
   for (int f = 0; f < kMaxFramesPerShot; ++f) {
+    TutorialSkipper::Skip();
     pc = Coordinate::PC();
     if (pc && AutoShooter::Shoot(*pc)) {
       e.Step(kDelta);

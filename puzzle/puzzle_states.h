@@ -34,6 +34,16 @@ enum class ShooterState : int32_t {
   None = 3,  // nothing to do
 };
 
+constexpr std::string_view Name(ShooterState s) {
+  switch (s) {
+    case ShooterState::Stay: return "Stay";
+    case ShooterState::Move: return "Move";
+    case ShooterState::Park: return "Park";
+    case ShooterState::None: return "None";
+  }
+  return "?";
+}
+
 enum class BallChangeState : int32_t {
   None = 0,
   Change = 1,  // a queue animation runs; swaps, items and cancels wait

@@ -16,6 +16,7 @@
 #include "screens/bubble_items.h"
 #include "screens/picture_shot.h"
 #include "screens/popup_test_fixture.h"
+#include "screens/tutorial_popup.h"
 #include "sdk/system_language.h"
 
 namespace popup_testing {
@@ -81,6 +82,12 @@ TEST_P(GamePopupsPictureTest, EachPopupFitsItsScreenAndShowsOnlyItsTexts) {
   data->currentLevel = &Level(12);  // a level without a lesson, so the popups open at once
   Scene::ChangeTo("PlayScene");
   Frame(8);
+  // The screen plays the first level, whose start ends with its tutorial: closed before the shots.
+  for (int i = 0; i < 600 && !Scene::IsPopupOpen(TutorialPopupHandler::kName); ++i) Frame();
+  Settle();
+  BackKey();
+  Settle();
+  ASSERT_FALSE(Scene::IsPopupOpen());
   struct Shot {
     const char* popup;
     std::any param;

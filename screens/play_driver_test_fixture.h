@@ -3,7 +3,8 @@
 // on small data (three packages of 3, 1 and 12 levels of two plain rows each) over a store in a
 // temporary file, with the wall clock fixed and analytics ready. The popups the screen opens are
 // stand-ins of this fixture: each journals its opening with its parameter ("ContinuePopup(0)") and
-// waits until the test answers it with a result, as the real popup would close.
+// waits until the test answers it with a result, as the real popup would close. The tutorial popup is
+// the game's own: a level that starts with a tutorial has it closed as the player's tap closes it.
 
 #include <gtest/gtest.h>
 
@@ -27,6 +28,7 @@
 #include "engine/physics/box_collider.h"
 #include "engine/player_prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/headless_render_backend.h"
 #include "engine/resources.h"
 #include "platform/hf_pool_settings_asset.h"
 #include "platform/module_context_template.h"
@@ -50,8 +52,10 @@
 #include "screens/continue_popup_handler.h"
 #include "screens/fail_popup_handler.h"
 #include "screens/pause_result.h"
+#include "screens/picture_shot.h"
 #include "screens/play_scene_handler.h"
 #include "screens/screens_templates.h"
+#include "screens/tutorial_popup.h"
 #include "screens/weekend_quest_popups.h"
 #include "sdk/analytics_service.h"
 #include "sdk/dependency_check.h"
@@ -217,21 +221,27 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
   static std::string MoveLabel() { return Handler()->remainCount->text(); }
   static bool Shown(const engine::Ref<engine::GameObject>& go) { return go && go->activeSelf(); }
 
-  // Waits for the ready ribbon of the level loading now and answers it: play begins with the launcher
-  // free. The popups that opened with the start are left in the journal.
+  // Waits for the ready ribbon of the level loading now and answers it: play begins, and once the
+  // tutorials the start shows are closed, the launcher is free. The popups that opened with the start
+  // are left in the journal.
   void StartLevel() {
     ASSERT_TRUE(StepUntil([] { return Scene::IsPopupOpen("ReadyRibbonPopup"); }));
     popups.clear();
     Answer("ReadyRibbonPopup", {});
+    for (int i = 0; i < 3 && TutorialShown(); ++i) CloseTutorial();
     ASSERT_EQ(Pc()->State(), GAMESTATE::PLAY);
     ASSERT_EQ(Pc()->shooterState, ShooterState::Stay);
   }
-  // Plays the level of `package` and `level` from its start, as the clear popup's Next does.
-  void Play(int package, int level) {
+  // Loads the level of `package` and `level` on the screen, as the clear popup's Next does.
+  static void LoadLevelAt(int package, int level) {
     Root()->currentPackage = Root()->packages[package].get();
     Root()->currentLevel = LevelAt(package, level);
     if (PlaySceneHandler::isProgressLevel) Handler()->EndStage(false, -1);
     Handler()->DoDataExchange();
+  }
+  // Plays that level from its start.
+  void Play(int package, int level) {
+    LoadLevelAt(package, level);
     StartLevel();
     popups.clear();
     ForgetEvents();
@@ -260,6 +270,27 @@ class PlayDriverTest : public Hollyfen::testing::PlatformTest {
   }
   // The popups opened since the last call.
   Journal Take() { return std::exchange(popups, {}); }
+
+  // ----- tutorials -----
+
+  static TutorialPopupHandler* Tutorial() {
+    engine::GameObject* popup = Scene::FindPopup(TutorialPopupHandler::kName);
+    return popup ? popup->GetComponent<TutorialPopupHandler>() : nullptr;
+  }
+  static bool TutorialShown() { return Scene::IsPopupOpen(TutorialPopupHandler::kName); }
+  // The tutorial popup's tap, once it has finished opening; the close (and what it leads to) has run.
+  static void CloseTutorial() {
+    ASSERT_TRUE(StepUntil([] { return Tutorial() && Tutorial()->isCloseable; })) << "no tutorial to close";
+    Tutorial()->Close();
+    ASSERT_TRUE(StepUntil([] { return !Scene::IsPopupClosing(); }));
+    Frames(1);
+  }
+
+  // The frame drawn 40 frames on, kept as a picture beside the test for a person to look at.
+  static void SavePicture(engine::HeadlessRenderBackend* backend, const std::string& file) {
+    Frames(40);
+    picture_testing::SaveShot(*backend, file);
+  }
 
   // ----- analytics -----
 

@@ -23,11 +23,17 @@ namespace {
 class BoosterBarTest : public PlayDriverTest {
  protected:
   // Plays a level of the last package as the level numbered `n` from 1, for the levels the small data
-  // does not reach; the bar only asks the level's number. No special offer comes first.
+  // does not reach; the bar only asks the level's number. No special offer comes first. The free
+  // booster the tutorials of levels 19 and 12 load (their gifts already had) is taken back, so every
+  // level starts with the bare bar.
   void PlayAs(int n) {
     PlayerRecord::Get()->isOpendSpecialOffer = true;
+    PlayerRecord::Get()->isUnlockLightningItem = PlayerRecord::Get()->isUnlockRainbowItem = true;
     LevelAt(2, 0)->levelNumber = n - 1;
     Play(2, 0);
+    if (Pc()->CurrentItemType() == static_cast<int>(BubbleType::Normal)) return;
+    Pc()->ItemCancel();
+    ASSERT_TRUE(StepUntil([] { return Pc()->ballChangeState == BallChangeState::None; }));
   }
   // A first gain of an item the wallet lacks also brings the catalogue's starting count: hence twice.
   static void SetCount(const char* id, int count) {
@@ -264,13 +270,7 @@ TEST_F(BoosterBarTest, TheCancelButtonBringsTheNormalShooterBackAtNoCost) {
 // free lightning still marked unlimited.
 TEST_F(BoosterBarTest, PicturesOfTheBarWithEachBadge) {
   engine::HeadlessRenderBackend* backend = engine::HeadlessRenderBackend::Install();
-  auto shot = [backend](const std::string& file) {
-    Frames(40);
-    std::string error;
-    auto img = engine::sdl::Screenshot::RenderOffscreen(backend->lastFrame(), 640, 960, &error);
-    ASSERT_TRUE(img) << error;
-    EXPECT_TRUE(img->Save(file, &error)) << error;
-  };
+  auto shot = [backend](const std::string& file) { SavePicture(backend, file); };
   ClearWallet();
   PlayAs(19);
   SetCount("fire", 3);

@@ -258,6 +258,7 @@ engine::Routine PlaySceneHandler::CoKeepLauncherOnBar() {
 void PlaySceneHandler::LoadLevel(bool isAddBeam) {
   if (Director* director = Director::Instance()) director->BGMSetting();
   ballChangeCount = 0;
+  ++tutorialAttempt_;
   // The bars are placed before the board slides in: the launcher slides to where it stands.
   PlaceBars();
   if (PuzzleCtrl* pc = puzzleCtrl.get(); pc && currentlevel) pc->LoadLevel(currentlevel, isAddBeam, IsChallenge());

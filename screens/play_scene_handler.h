@@ -36,6 +36,7 @@
 #include "screens/bubble_items.h"
 #include "screens/clear_type.h"
 #include "screens/item.h"
+#include "screens/tutorial_info.h"
 
 namespace Data {
 class Level;
@@ -149,7 +150,11 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
   void OnClickRainbow();
   void OnClickBeam();
   void OnClickItemCancel();
+  // A tutorial step is due: nothing while a tutorial shows; otherwise its routine holds the launcher,
+  // shows the level's tutorial for the step (if any, and not in a play-test) and releases it again.
   void ShowTutorial(int step) override;
+  // The screen object a tutorial's arrow points at, by its arrow type; none for any other type.
+  engine::GameObject* TutorialTarget(const TutorialInfo::Tutorial& tutorial) const;
 
   // ----- the controller's events -----
   void OnRemainCount(int32_t count);
@@ -195,6 +200,12 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
   engine::Routine CoQuestPoint(int32_t number, engine::Vector3 position, float delay, engine::Color color);
 
   engine::Routine CoKeepLauncherOnBar();
+  engine::Routine CoShowTutorial(int step);
+  // The tutorial popup closed: the launcher as it was, then the swap or the gift the tutorial leads to.
+  // Nothing when the attempt it was shown for is over.
+  void OnCloseTutorial(const TutorialInfo::Tutorial& tutorial, ShooterState saved, int attempt);
+  // The first lightning or rainbow tutorial gives two of its booster once per player, then loads one.
+  void GiveTutorialItem(std::string_view id, bool& given, void (PuzzleCtrl::*take)(bool));
 
   // The level in play counted from 1; 0 without one.
   int LevelNumberFromOne() const;
@@ -221,6 +232,7 @@ class PlaySceneHandler : public engine::Component, public IGameScene, public IPl
 
   engine::Vector3 launcherRest_{};  // the launcher's place on the bottom bar
   bool subscribed_ = false;
+  int tutorialAttempt_ = 0;  // counts level loads, so a late tutorial knows its attempt is over
   int walletToken_ = 0;
   int bannerToken_ = 0;
 };

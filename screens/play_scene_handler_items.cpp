@@ -1,17 +1,25 @@
 // The booster bar of the play screen: which boosters the level opens, how each button looks (locked,
 // pending, charged, counted, free on its level), what a tap does (take the charged booster, take one
 // from the wallet, or offer the booster store and take the one bought), the item cancel and the
-// shooter swap.
+// shooter swap. Then the tutorial steps: the launcher held around the level's tutorial popup, the
+// arrow's target, and the boosters the first lightning and rainbow tutorials give.
+#include <any>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/level.h"
+#include "platform/debugger.h"
 #include "platform/hf_sound_helper.h"
 #include "platform/wallet.h"
+#include "puzzle/bubble_handler.h"
 #include "puzzle/bubble_type.h"
+#include "scene/scene.h"
 #include "screens/bubble_items.h"
 #include "screens/item.h"
 #include "screens/play_scene_handler.h"
 #include "screens/player_record.h"
+#include "screens/tutorial_popup.h"
 
 namespace {
 
@@ -23,6 +31,14 @@ constexpr int kLightningFrom = 18;
 // The levels (from 1) whose tutorial hands out the booster: there it is free and unlimited.
 constexpr int kFreeLightningLevel = 19;
 constexpr int kFreeRainbowLevel = 12;
+// What the first lightning and rainbow tutorials give, once per player.
+constexpr int kTutorialGift = 2;
+constexpr const char* kTutorialGiftReason = "UNLOCK";
+// The step whose tutorial waits for the drop to be seen first, and the wait.
+constexpr int kDropStep = 1;
+constexpr float kDropStepDelay = 3;
+// The step that follows a gift's tutorial.
+constexpr int kGiftStep = 5;
 
 int Count(std::string_view id) { return Hollyfen::Wallet::GetItemCount(id); }
 
@@ -164,6 +180,93 @@ void PlaySceneHandler::OnClickBallChange() {
   if (PuzzleCtrl* pc = puzzleCtrl.get()) pc->BallChange();
 }
 
-void PlaySceneHandler::ShowTutorial(int /*step*/) {
-  if (PuzzleCtrl* pc = puzzleCtrl.get()) pc->shooterState = ShooterState::Stay;
+// ----- tutorials -----
+
+void PlaySceneHandler::ShowTutorial(int step) {
+  if (Scene::IsPopupOpen(TutorialPopupHandler::kName)) return;
+  StartRoutine(CoShowTutorial(step));
+}
+
+engine::Routine PlaySceneHandler::CoShowTutorial(int step) {
+  PuzzleCtrl* pc = puzzleCtrl.get();
+  if (!pc) co_return;
+  const ShooterState saved = pc->shooterState;
+  // Steps 1 to 4 show once per attempt; afterwards they only release the launcher.
+  bool* const flags[] = {&isShowTutorialStep1, &isShowTutorialStep2, &isShowTutorialStep3, &isShowTutorialStep4};
+  if (step >= 1 && step <= 4) {
+    bool& due = *flags[step - 1];
+    if (!due) {
+      pc->shooterState = ShooterState::Stay;
+      co_return;
+    }
+    due = false;
+    pc->shooterState = ShooterState::None;
+  }
+  const TutorialInfo::Tutorial* tutorial =
+      isEdit || !currentlevel ? nullptr : TutorialInfo::GetTutorial(currentlevel->levelNumber + 1, step);
+  if (!tutorial) {
+    pc->shooterState = ShooterState::Stay;
+    co_return;
+  }
+  const int attempt = tutorialAttempt_;
+  if (step == kDropStep) {
+    co_await engine::WaitForSeconds{kDropStepDelay};
+    // A replay or the next level in the meantime has its own launcher and tutorials.
+    if (attempt != tutorialAttempt_ || !puzzleCtrl) co_return;
+  }
+  std::vector<std::any> param{tutorial, static_cast<engine::Camera*>(cam.get()), TutorialTarget(*tutorial)};
+  OpenPopup(
+      TutorialPopupHandler::kName, std::move(param), true,
+      [this, tutorial, saved, attempt](const std::any&) { OnCloseTutorial(*tutorial, saved, attempt); }, {});
+}
+
+engine::GameObject* PlaySceneHandler::TutorialTarget(const TutorialInfo::Tutorial& tutorial) const {
+  const PuzzleCtrl* pc = puzzleCtrl.get();
+  const std::string_view type = tutorial.arrowType;
+  auto button = [](const engine::Ref<Item>& item) { return item ? item->gameObject() : nullptr; };
+  if (type == TutorialInfo::kGuide || type == TutorialInfo::kShooter) return pc ? pc->currentPosition.get() : nullptr;
+  if (type == TutorialInfo::kGuide2) return leftLine.get();
+  if (type == TutorialInfo::kPoint) {
+    BubbleHandler* bubble = pc ? pc->GetGridPointSceneObject(tutorial.point) : nullptr;
+    return bubble ? bubble->gameObject() : nullptr;
+  }
+  if (type == TutorialInfo::kSwitch) return boxTutorialPosition.get();
+  if (type == TutorialInfo::kFire) return button(fire);
+  if (type == TutorialInfo::kLightning) return button(lightning);
+  if (type == TutorialInfo::kRainbow) return button(rainbow);
+  if (type == TutorialInfo::kBeam) return button(beam);
+  return nullptr;
+}
+
+void PlaySceneHandler::OnCloseTutorial(const TutorialInfo::Tutorial& tutorial, ShooterState saved, int attempt) {
+  PuzzleCtrl* pc = puzzleCtrl.get();
+  if (!pc || attempt != tutorialAttempt_) return;
+  pc->shooterState = saved;
+  if (saved != ShooterState::Stay && saved != ShooterState::None)
+    Hollyfen::Debugger::LogError("error " + std::string(Name(saved)));
+  if (saved == ShooterState::None) pc->shooterState = ShooterState::Stay;
+
+  if (tutorial.arrowType == TutorialInfo::kSwitch) {
+    OnClickBallChange();
+    return;
+  }
+  if (tutorial.step != 0) return;
+  Data::UserDataRecord* record = PlayerRecord::Get();
+  if (!record) return;
+  if (tutorial.num == kFreeLightningLevel)
+    GiveTutorialItem("lightning", record->isUnlockLightningItem, &PuzzleCtrl::BallLightning);
+  else if (tutorial.num == kFreeRainbowLevel)
+    GiveTutorialItem("rainbow", record->isUnlockRainbowItem, &PuzzleCtrl::BallRainbow);
+}
+
+void PlaySceneHandler::GiveTutorialItem(std::string_view id, bool& given, void (PuzzleCtrl::*take)(bool)) {
+  if (!given) {
+    Hollyfen::Wallet::Gain(id, kTutorialGift, kTutorialGiftReason);
+    // Saved before the record that says it was given, so a crash between them cannot lose the gift.
+    Hollyfen::Wallet::Save();
+    given = true;
+    PlayerRecord::Save();
+  }
+  (puzzleCtrl.get()->*take)(false);
+  ShowTutorial(kGiftStep);
 }

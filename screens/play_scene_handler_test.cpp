@@ -112,7 +112,10 @@ TEST_F(PlaySceneTest, TheFirstLevelStartsAfterTheReadyRibbonWithItsMovesAndItsSt
   EXPECT_EQ(Pc()->State(), GAMESTATE::PENDING);
   Answer("ReadyRibbonPopup", {});
   EXPECT_EQ(Pc()->State(), GAMESTATE::PLAY);
-  EXPECT_EQ(Pc()->shooterState, ShooterState::Stay) << "tutorial step 0 releases the launcher";
+  EXPECT_TRUE(TutorialShown()) << "level 1 begins with its tutorial";
+  EXPECT_EQ(Pc()->shooterState, ShooterState::None) << "held under the tutorial";
+  CloseTutorial();
+  EXPECT_EQ(Pc()->shooterState, ShooterState::Stay) << "the tutorial's close releases the launcher";
   EXPECT_TRUE(Pc()->isUnlockFire == false && Pc()->isUnlockBeam == false) << "level 1 opens no booster";
 }
 
@@ -499,11 +502,12 @@ TEST_F(PlaySceneTest, TheSpecialOfferOpensOnceForAPlayerShortOfCoinsOrFromLevelS
     int package, level;
     bool shown;
   };
+  // Level 2 and up: the first level's tutorial would wait behind the offer.
   for (const Row& r : {Row{0, false, true, 2, 10, false},  // level 15, never short of coins
                        Row{0, false, true, 2, 11, true},   // level 16
-                       Row{1, false, false, 0, 0, false},  // bought already
-                       Row{0, true, false, 0, 0, false},   // shown already
-                       Row{0, false, false, 0, 0, true}}) {  // short of coins once: from any level
+                       Row{1, false, false, 0, 1, false},  // bought already
+                       Row{0, true, false, 0, 1, false},   // shown already
+                       Row{0, false, false, 0, 1, true}}) {  // short of coins once: from any level
     SCOPED_TRACE(std::to_string(r.package) + "/" + std::to_string(r.level));
     Data::UserDataRecord& record = *PlayerRecord::Get();
     record.isOpendSpecialOffer = r.opened;
@@ -548,7 +552,7 @@ TEST_F(PlaySceneTest, TheWeekendQuestPopupsComeAtTheStartByTheQuestsState) {
     quest.isNew = r.isNew;
     quest.reward = r.reward;
     quest.allReward = r.allReward;
-    Play(0, 0);
+    Play(0, 1);  // a level without a tutorial at its start, which would wait behind these popups
     DrainPopups();  // those of the level's own start
     quest_.clear();
     Handler()->GameStart();  // the start again, on a level already known to be in play

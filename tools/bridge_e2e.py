@@ -17,6 +17,8 @@ and aims at a free cell next to bubbles of the launcher's colour, at most MAX_SH
 moves run out, the continue popup is declined and the fail popup's retry plays the level again. The
 clear popup's score is read, its Next button leads to level 2. There the fire booster is taken,
 cancelled and fired, then bought with coins in the booster store its button offers and fired.
+Each start of level 1 shows its first tutorial, which holds the launcher; the driver closes it with
+a tap on the popup, as a player does.
 
 The map's settings popup switches the music off (it stays off when the popup opens again) and on;
 level 2 is paused with the play screen's pause button and resumed.
@@ -168,6 +170,48 @@ def tap_until_closed(game, button, popup, tries=10):
 
 
 PLAY_AREA = "/Scenes/PlayScene/PlayArea"
+PLAY_SCENE = "/Scenes/PlayScene"
+TUTORIAL = "/Popups/TutorialPopup/content"
+
+
+def launcher_ready(game):
+    controller = game.find("xpath", PLAY_SCENE + ":PuzzleCtrl")
+    return game.ok("ElementReflection", elementId=controller, type="property", name="readyToShoot") == "true"
+
+
+def close_tutorial(game):
+    """Closes the tutorial popup over the level as a player does: a tap on its speech box, or on its
+    page's OK button. It takes no tap until it has finished opening, so the tap is repeated."""
+    def tapped():
+        for path in (TUTORIAL + "/small", TUTORIAL + "/full/tutorial_ok"):
+            status, element = game.ask("FindElement", strategy="xpath", selector=path)
+            if status == "0":
+                game.ask("ClickElement", elementId=element["ELEMENT"])
+        return not game.found("xpath", TUTORIAL)
+
+    game.wait_for("the tutorial to close", tapped)
+
+
+def wait_for_launcher(game):
+    """Until the launcher is free, closing each tutorial that holds it (the drop tutorial comes 3 s
+    after its drop) as a player does."""
+    def free():
+        if game.found("xpath", TUTORIAL):
+            close_tutorial(game)
+        return launcher_ready(game)
+
+    game.wait_for("the launcher to be free", free)
+
+
+def level_1_tutorial(game):
+    """Level 1 begins with its tutorial, which holds the launcher until the player closes it."""
+    game.wait_for("level 1's tutorial", lambda: game.found("xpath", TUTORIAL + "/small"))
+    label = game.find("xpath", TUTORIAL + "/small/smallBg/message:TextMesh")
+    message = game.ok("ElementReflection", elementId=label, type="property", name="text")
+    check(message == "Tap to pop bubbles!", f"level 1's tutorial reads {message!r}")
+    check(not launcher_ready(game), "the launcher is free under the tutorial")
+    close_tutorial(game)
+    game.wait_for("the launcher to be free", lambda: launcher_ready(game))
 
 
 def bridge_is_alive(game, shared):
@@ -191,6 +235,7 @@ def first_screen_is_the_play_screen(game, shared):
     shared["size"] = (int(size["width"]), int(size["height"]))
     check((left, top) == (0, 0) and shared["size"][0] > 0 and shared["size"][1] > 0, f"the play area is at {left},{top} {size}")
     check(area.get("bounds") == f"[0,0][{shared['size'][0]},{shared['size'][1]}]", f"bounds {area.get('bounds')}")
+    level_1_tutorial(game)
 
 
 def command_list(game, shared):
@@ -253,6 +298,7 @@ def change_scene(game, shared):
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
     check(not game.found("xpath", "/Scenes/LevelScene"), "the level map is still shown")
+    level_1_tutorial(game)
 
 
 OVERLAY = "/Overlays/SettingOverlay"
@@ -278,6 +324,7 @@ def the_map_overlay(game, shared):
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
     check(not game.found("xpath", OVERLAY), "the overlay stayed after the map")
+    level_1_tutorial(game)
 
 
 DAILY = "/Popups/DailyPopup/content"
@@ -307,9 +354,9 @@ def daily_reward_on_a_fresh_install(game, shared):
     check(overlay_coins == "320", f"the overlay's coin label reads {overlay_coins!r}")
     game.ok("ChangeScene", scene="PlayScene", param={"isEdit": False, "addMoveCount": 0})
     game.wait_for("the play screen again", lambda: game.listed(PLAY_AREA) is not None)
+    level_1_tutorial(game)
 
 
-PLAY_SCENE = "/Scenes/PlayScene"
 CLEAR = "/Popups/ClearPopup/content"
 CONTINUE = "/Popups/ContinuePopup/content"
 FAIL = "/Popups/FailPopup/content"
@@ -357,6 +404,8 @@ def clear_level_1_by_touch(game, shared):
         """'shoot', 'clear' or the popup the level asks the player about."""
         if clear_popup_up():
             return "clear"
+        if game.found("xpath", TUTORIAL):
+            return "tutorial"
         for name, path in (("continue", CONTINUE + "/btnNo"), ("fail", FAIL + "/btnRetry")):
             if game.found("xpath", path):
                 return name
@@ -369,6 +418,9 @@ def clear_level_1_by_touch(game, shared):
         move = moves[-1]
         if move == "clear":
             break
+        if move == "tutorial":  # a retry begins with the level's tutorial again
+            close_tutorial(game)
+            continue
         if move in ("continue", "fail"):
             button = CONTINUE + "/btnNo" if move == "continue" else FAIL + "/btnRetry"
             game.ok("ClickElement", elementId=game.find("xpath", button))
@@ -475,7 +527,7 @@ def a_booster_bought_with_coins_is_fired(game, shared):
             not game.found("xpath", BOTTOM + "/itemForm") and reads("readyToShoot") == "true"
 
     def tap_fire():
-        game.wait_for("the launcher to be ready", lambda: reads("readyToShoot") == "true")
+        wait_for_launcher(game)
         game.ok("ClickElement", elementId=game.find("xpath", FIRE))
 
     def shoot_the_fire(left):
@@ -485,6 +537,7 @@ def a_booster_bought_with_coins_is_fired(game, shared):
         game.ok("TouchUpElement", elementId=shared["area"], x=aim["sx"], y=aim["sy"])
         game.wait_for(f"the shot to pay, leaving {left}", lambda: wallet("fire") == left)
         game.wait_for(f"the bar with {left} fire", lambda: bar_shows(left))
+        wait_for_launcher(game)
 
     check(not game.found("xpath", FIRE + "/itemLock"), "fire is still locked on level 2")
     held = wallet("fire")  # a fresh install's gift
