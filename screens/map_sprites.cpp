@@ -5,12 +5,15 @@
 #include "engine/math/color.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_drawing.h"
+#include "scene/screen_layout.h"
 #include "screens/level_handler.h"
+#include "screens/sprite_marks.h"
 
 using engine::Color;
 using engine::SpriteDrawing;
 using engine::SpriteMark;
 using engine::SpriteShape;
+using SpriteMarks::Figure;
 
 namespace map_sprites {
 namespace {
@@ -28,31 +31,13 @@ constexpr Color kBallColours[6] = {
     {1.00f, 0.58f, 0.10f, 1},  // orange
 };
 
-SpriteDrawing Drawing(std::string_view name, SpriteShape shape, Color fill, Color accent, float w, float h) {
-  SpriteDrawing d;
-  d.name = std::string(name);
-  d.shape = shape;
-  d.fill = fill;
-  d.accent = accent;
-  d.size = {w, h};
-  return d;
-}
-
-SpriteMark Mark(SpriteShape shape, Color color, engine::Vector2 center, engine::Vector2 halfSize) {
-  SpriteMark m;
-  m.shape = shape;
-  m.color = color;
-  m.center = center;
-  m.halfSize = halfSize;
-  return m;
-}
-
 // A glossy ball with a pale face in the middle, so the dark number on it reads on every colour.
 SpriteDrawing Ball(std::string_view name, Color fill) {
-  SpriteDrawing d = Drawing(name, SpriteShape::Circle, fill, fill * 0.5f, kBallPixels, kBallPixels);
+  SpriteDrawing d = ShapeDrawing(name, SpriteShape::Circle, fill, fill * 0.5f, {kBallPixels, kBallPixels});
   d.accent.a = 1;
   d.shaded = true;
-  SpriteMark face = Mark(SpriteShape::Circle, Color::LerpUnclamped(fill, Color::white(), 0.82f).WithAlpha(1), {0, -0.04f},
+  SpriteMark face = Figure(SpriteShape::Circle, Color::LerpUnclamped(fill, Color::white(), 0.82f).WithAlpha(1),
+      {0, -0.04f},
                          {0.6f, 0.6f});
   face.outline = 2;
   face.outlineColor = (fill * 0.6f).WithAlpha(1);
@@ -69,45 +54,47 @@ void RegisterMapSprites() {
   add(Ball(kLockedBall, {0.52f, 0.54f, 0.60f, 1}));
 
   // A padlock: a grey shackle entering a gold body with a keyhole.
-  SpriteDrawing lock = Drawing(kLock, SpriteShape::Rect, Color(0, 0, 0, 0), kInk, 40, 46);
-  SpriteMark shackle = Mark(SpriteShape::Ring, {0.86f, 0.86f, 0.90f, 1}, {0, 0.2f}, {0.62f, 0.7f});
+  SpriteDrawing lock = ShapeDrawing(kLock, SpriteShape::Rect, Color(0, 0, 0, 0), kInk, {40, 46});
+  SpriteMark shackle = Figure(SpriteShape::Ring, {0.86f, 0.86f, 0.90f, 1}, {0, 0.2f}, {0.62f, 0.7f});
   shackle.thickness = 0.34f;
   shackle.outline = 2;
   shackle.outlineColor = kInk;
   shackle.clip = engine::SpriteClip::Top;
   lock.marks.push_back(shackle);
-  SpriteMark body = Mark(SpriteShape::RoundedRect, kGold, {0, -0.4f}, {0.95f, 0.6f});
+  SpriteMark body = Figure(SpriteShape::RoundedRect, kGold, {0, -0.4f}, {0.95f, 0.6f});
   body.outline = 2;
   body.outlineColor = kInk;
   lock.marks.push_back(body);
-  lock.marks.push_back(Mark(SpriteShape::Circle, kInk, {0, -0.36f}, {0.18f, 0.18f}));
+  lock.marks.push_back(Figure(SpriteShape::Circle, kInk, {0, -0.36f}, {0.18f, 0.18f}));
   add(lock);
 
-  SpriteDrawing star = Drawing(kStar, SpriteShape::Star, kGold, {0.55f, 0.35f, 0.0f, 1}, 36, 36);
+  SpriteDrawing star = ShapeDrawing(kStar, SpriteShape::Star, kGold, {0.55f, 0.35f, 0.0f, 1}, {36, 36});
   star.outline = 2;
   add(star);
 
   // A red gift box with a gold ribbon.
-  SpriteDrawing box = Drawing(kBox, SpriteShape::RoundedRect, {0.86f, 0.18f, 0.24f, 1}, kInk, 40, 40);
+  SpriteDrawing box = ShapeDrawing(kBox, SpriteShape::RoundedRect, {0.86f, 0.18f, 0.24f, 1}, kInk, {40, 40});
   box.cornerRadius = 6;
   box.outline = 2;
-  box.marks.push_back(Mark(SpriteShape::Rect, kGold, {0, 0}, {0.16f, 1}));
-  box.marks.push_back(Mark(SpriteShape::Rect, kGold, {0, 0.3f}, {1, 0.14f}));
+  box.marks.push_back(Figure(SpriteShape::Rect, kGold, {0, 0}, {0.16f, 1}));
+  box.marks.push_back(Figure(SpriteShape::Rect, kGold, {0, 0.3f}, {1, 0.14f}));
   add(box);
 
-  SpriteDrawing current = Drawing(kCurrent, SpriteShape::Ring, {1.0f, 0.92f, 0.45f, 0.95f}, kGold, 118, 118);
+  SpriteDrawing current = ShapeDrawing(kCurrent, SpriteShape::Ring, {1.0f, 0.92f, 0.45f, 0.95f}, kGold, {118, 118});
   current.outline = 8;
   add(current);
 
-  add(Drawing(kRoadDot, SpriteShape::Circle, {0.96f, 0.93f, 0.80f, 0.9f}, kInk, 14, 14));
+  add(ShapeDrawing(kRoadDot, SpriteShape::Circle, {0.96f, 0.93f, 0.80f, 0.9f}, kInk, {14, 14}));
 
-  SpriteDrawing sign = Drawing(kSign, SpriteShape::RoundedRect, {0.55f, 0.36f, 0.20f, 1}, {0.95f, 0.80f, 0.45f, 1}, 96, 96);
+  SpriteDrawing sign = ShapeDrawing(kSign, SpriteShape::RoundedRect, {0.55f, 0.36f, 0.20f, 1},
+      {0.95f, 0.80f, 0.45f, 1}, {96, 96});
   sign.cornerRadius = 18;
   sign.outline = 4;
   sign.borderLeft = sign.borderRight = sign.borderBottom = sign.borderTop = 24;
   add(sign);
 
-  SpriteDrawing flake = Drawing(kSnowflake, SpriteShape::Star, {0.95f, 0.97f, 1.0f, 0.95f}, {0.6f, 0.75f, 0.95f, 1}, 30, 30);
+  SpriteDrawing flake = ShapeDrawing(kSnowflake, SpriteShape::Star, {0.95f, 0.97f, 1.0f, 0.95f},
+      {0.6f, 0.75f, 0.95f, 1}, {30, 30});
   flake.outline = 1.5f;
   add(flake);
 }

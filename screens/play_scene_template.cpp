@@ -254,15 +254,9 @@ void BuildMiddle(GameObject& root, PlaySceneHandler& handler) {
 
 engine::SpriteDrawing Drawing(const char* name, engine::SpriteShape shape, engine::Color fill, engine::Color accent,
                               engine::Vector2 size, float radius = 0, float outline = 0, const char* glyph = "") {
-  engine::SpriteDrawing d;
-  d.name = name;
-  d.shape = shape;
-  d.fill = fill;
-  d.accent = accent;
-  d.size = size;
+  engine::SpriteDrawing d = ShapeDrawing(name, shape, fill, accent, size, glyph);
   d.cornerRadius = radius;
   d.outline = outline;
-  d.glyph = glyph;
   if (shape == engine::SpriteShape::RoundedRect || shape == engine::SpriteShape::Rect)
     d.borderLeft = d.borderRight = d.borderBottom = d.borderTop = radius + outline + 1;
   return d;

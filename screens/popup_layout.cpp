@@ -40,15 +40,9 @@ engine::ToolkitCamera* AddCameraAndCurtain(GameObject& root, engine::Color camBa
 
 engine::SpriteDrawing Drawing(std::string name, engine::SpriteShape shape, engine::Color fill, engine::Color accent,
                               engine::Vector2 size, float radius, float outline, std::string glyph) {
-  engine::SpriteDrawing d;
-  d.name = std::move(name);
-  d.shape = shape;
-  d.fill = fill;
-  d.accent = accent;
-  d.size = size;
+  engine::SpriteDrawing d = ShapeDrawing(name, shape, fill, accent, size, std::move(glyph));
   d.cornerRadius = radius;
   d.outline = outline;
-  d.glyph = std::move(glyph);
   if (shape == engine::SpriteShape::RoundedRect) d.borderLeft = d.borderRight = d.borderBottom = d.borderTop = radius + 4;
   return d;
 }

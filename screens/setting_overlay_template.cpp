@@ -19,11 +19,13 @@
 #include "screens/popup_layout.h"
 #include "screens/screens_templates.h"
 #include "screens/setting_overlay_handler.h"
+#include "screens/sprite_marks.h"
 
 using engine::Color;
 using engine::GameObject;
 using engine::Vector3;
 using Handler = SettingOverlayHandler;
+using SpriteMarks::Figure;
 
 namespace {
 
@@ -57,36 +59,13 @@ constexpr const char* kWeekendSaleIcon = "icon_weekendsale";
 constexpr const char* kXmasPackIcon = "btn_xmaspack";
 constexpr const char* kValentinePackIcon = "btn_valentinepack";
 
-engine::SpriteDrawing Drawing(const char* name, engine::SpriteShape shape, Color fill, Color accent,
-                              engine::Vector2 size, const char* glyph = "") {
-  engine::SpriteDrawing d;
-  d.name = name;
-  d.shape = shape;
-  d.fill = fill;
-  d.accent = accent;
-  d.size = size;
-  d.glyph = glyph;
-  return d;
-}
-
-engine::SpriteMark Mark(engine::SpriteShape shape, Color color, engine::Vector2 center, engine::Vector2 halfSize,
-                        float rotation = 0) {
-  engine::SpriteMark m;
-  m.shape = shape;
-  m.color = color;
-  m.center = center;
-  m.halfSize = halfSize;
-  m.rotation = rotation;
-  return m;
-}
-
 // A gift box in the window's colours with a ribbon and a sign on it.
 engine::SpriteDrawing Gift(const char* name, Color box, Color ribbon, const char* glyph) {
-  engine::SpriteDrawing d = Drawing(name, engine::SpriteShape::RoundedRect, box, kWhite, kIconPixels, glyph);
+  engine::SpriteDrawing d = ShapeDrawing(name, engine::SpriteShape::RoundedRect, box, kWhite, kIconPixels, glyph);
   d.cornerRadius = 10;
   d.outline = 3;
-  d.marks.push_back(Mark(engine::SpriteShape::Rect, ribbon, {0, 0}, {0.14f, 1}));
-  d.marks.push_back(Mark(engine::SpriteShape::Rect, ribbon, {0, 0.45f}, {1, 0.12f}));
+  d.marks.push_back(Figure(engine::SpriteShape::Rect, ribbon, {0, 0}, {0.14f, 1}));
+  d.marks.push_back(Figure(engine::SpriteShape::Rect, ribbon, {0, 0.45f}, {1, 0.12f}));
   return d;
 }
 
@@ -94,33 +73,36 @@ void RegisterSprites() {
   using engine::SpriteShape;
   auto add = [](engine::SpriteDrawing d) { engine::SpriteCatalogue::Register(std::move(d)); };
   engine::SpriteDrawing button =
-      Drawing(kButtonSprite, SpriteShape::RoundedRect, {0.18f, 0.30f, 0.52f, 0.95f}, {0.80f, 0.88f, 1, 1}, kButtonPixels);
+      ShapeDrawing(kButtonSprite, SpriteShape::RoundedRect, {0.18f, 0.30f, 0.52f, 0.95f}, {0.80f, 0.88f, 1, 1},
+          kButtonPixels);
   button.cornerRadius = 24;
   button.outline = 4;
   button.borderLeft = button.borderRight = button.borderBottom = button.borderTop = 28;
   add(button);
   engine::SpriteDrawing bar =
-      Drawing(kBottomSprite, SpriteShape::RoundedRect, {0.07f, 0.10f, 0.20f, 0.85f}, {0.55f, 0.65f, 0.9f, 1}, {96, 96});
+      ShapeDrawing(kBottomSprite, SpriteShape::RoundedRect, {0.07f, 0.10f, 0.20f, 0.85f}, {0.55f, 0.65f, 0.9f, 1},
+          {96, 96});
   bar.cornerRadius = 22;
   bar.outline = 3;
   bar.borderLeft = bar.borderRight = bar.borderBottom = bar.borderTop = 26;
   add(bar);
 
-  add(Drawing(kSettingIcon, SpriteShape::Circle, {0.45f, 0.50f, 0.62f, 1}, kWhite, {64, 64}, "\u2699"));
-  add(Drawing(kLeaderboardIcon, SpriteShape::Star, kGold, kInk, kIconPixels, "1"));
+  add(ShapeDrawing(kSettingIcon, SpriteShape::Circle, {0.45f, 0.50f, 0.62f, 1}, kWhite, {64, 64}, "\u2699"));
+  add(ShapeDrawing(kLeaderboardIcon, SpriteShape::Star, kGold, kInk, kIconPixels, "1"));
   // A wheel: a rim, spokes and a hub.
-  engine::SpriteDrawing wheel = Drawing(kSpinIcon, SpriteShape::Circle, {0.95f, 0.45f, 0.55f, 1}, kGold, kIconPixels);
+  engine::SpriteDrawing wheel = ShapeDrawing(kSpinIcon, SpriteShape::Circle, {0.95f, 0.45f, 0.55f, 1}, kGold,
+      kIconPixels);
   wheel.outline = 5;
   for (float angle : {0.0f, 45.0f, 90.0f, 135.0f})
-    wheel.marks.push_back(Mark(SpriteShape::Rect, kWhite, {0, 0}, {0.9f, 0.07f}, angle));
-  wheel.marks.push_back(Mark(SpriteShape::Circle, kGold, {0, 0}, {0.22f, 0.22f}));
+    wheel.marks.push_back(Figure(SpriteShape::Rect, kWhite, {0, 0}, {0.9f, 0.07f}, angle));
+  wheel.marks.push_back(Figure(SpriteShape::Circle, kGold, {0, 0}, {0.22f, 0.22f}));
   add(wheel);
-  add(Drawing(kSpecialOfferIcon, SpriteShape::Circle, {0.95f, 0.60f, 0.15f, 1}, kWhite, kIconPixels, "%"));
+  add(ShapeDrawing(kSpecialOfferIcon, SpriteShape::Circle, {0.95f, 0.60f, 0.15f, 1}, kWhite, kIconPixels, "%"));
   add(Gift(kXmasPackIcon, {0.80f, 0.15f, 0.20f, 1}, kGold, ""));
   add(Gift(kValentinePackIcon, {0.95f, 0.45f, 0.70f, 1}, kWhite, "\u2665"));
-  add(Drawing(kChallengeIcon, SpriteShape::Diamond, {0.60f, 0.35f, 0.90f, 1}, kWhite, kIconPixels, "!"));
-  engine::SpriteDrawing sale = Drawing(kWeekendSaleIcon, SpriteShape::RoundedRect, {0.30f, 0.55f, 0.95f, 1}, kWhite,
-                                       {92, 56}, "SALE");
+  add(ShapeDrawing(kChallengeIcon, SpriteShape::Diamond, {0.60f, 0.35f, 0.90f, 1}, kWhite, kIconPixels, "!"));
+  engine::SpriteDrawing sale = ShapeDrawing(kWeekendSaleIcon, SpriteShape::RoundedRect, {0.30f, 0.55f, 0.95f, 1},
+                                            kWhite, {92, 56}, "SALE");
   sale.cornerRadius = 12;
   sale.outline = 3;
   sale.accent = kWhite;

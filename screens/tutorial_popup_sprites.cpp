@@ -9,6 +9,7 @@
 #include "engine/render/sprite_drawing.h"
 #include "puzzle/bubble_handler.h"
 #include "puzzle/bubble_type.h"
+#include "scene/screen_layout.h"
 #include "screens/screens_templates.h"
 #include "screens/sprite_marks.h"
 
@@ -28,16 +29,6 @@ constexpr Color kInk{0.16f, 0.12f, 0.10f, 1};
 constexpr Color kYellow{1.0f, 0.84f, 0.18f, 1};
 constexpr Color kSkin{1.0f, 0.84f, 0.70f, 1};
 constexpr Color kClear{1, 1, 1, 0};
-
-SpriteDrawing Drawing(std::string name, SpriteShape shape, Color fill, Color edge, Vector2 pixels) {
-  SpriteDrawing d;
-  d.name = std::move(name);
-  d.shape = shape;
-  d.fill = fill;
-  d.accent = edge;
-  d.size = pixels;
-  return d;
-}
 
 constexpr float kPicturePixels = 128;
 
@@ -84,7 +75,7 @@ void AddPictures() {
 }  // namespace
 
 void RegisterTutorialPopupSprites() {
-  SpriteDrawing box = Drawing("tuto_box", SpriteShape::RoundedRect, kCream, kBrown, {120, 120});
+  SpriteDrawing box = ShapeDrawing("tuto_box", SpriteShape::RoundedRect, kCream, kBrown, {120, 120});
   box.cornerRadius = 28;
   box.outline = 4;
   box.borderLeft = box.borderRight = box.borderBottom = box.borderTop = 32;
@@ -95,14 +86,14 @@ void RegisterTutorialPopupSprites() {
   engine::SpriteCatalogue::Register(frame);
 
   // Points up (towards +y); 64 x 96 pixels, so its marks count in units of 32 pixels.
-  SpriteDrawing arrow = Drawing("tuto_arrow", SpriteShape::Rect, kClear, kClear, {64, 96});
+  SpriteDrawing arrow = ShapeDrawing("tuto_arrow", SpriteShape::Rect, kClear, kClear, {64, 96});
   arrow.marks.push_back(Polygon({{0, 1.45f}, {0.92f, 0.35f}, {0.38f, 0.35f}, {0.38f, -1.42f}, {-0.38f, -1.42f},
                                {-0.38f, 0.35f}, {-0.92f, 0.35f}},
                               kYellow, kInk, 3));
   engine::SpriteCatalogue::Register(arrow);
 
   // A hand pointing up, the fingertip at the top middle.
-  SpriteDrawing hand = Drawing("tuto_finger", SpriteShape::Rect, kClear, kClear, {64, 96});
+  SpriteDrawing hand = ShapeDrawing("tuto_finger", SpriteShape::Rect, kClear, kClear, {64, 96});
   hand.marks.push_back(Polygon({{-0.26f, 1.28f}, {-0.18f, 1.42f}, {0, 1.47f}, {0.18f, 1.42f}, {0.26f, 1.28f},
                               {0.26f, 0.12f}, {0.46f, 0.16f}, {0.64f, 0.06f}, {0.78f, -0.1f}, {0.84f, -0.32f},
                               {0.84f, -0.78f}, {0.64f, -1.18f}, {0.32f, -1.44f}, {-0.36f, -1.44f}, {-0.66f, -1.14f},
@@ -112,11 +103,11 @@ void RegisterTutorialPopupSprites() {
   hand.marks.push_back(Figure(SpriteShape::RoundedRect, {1, 1, 1, 0.8f}, {0, 1.22f}, {0.13f, 0.1f}));
   engine::SpriteCatalogue::Register(hand);
 
-  SpriteDrawing down = Drawing("tuto_btn_down", SpriteShape::Circle, kBrown, kCream, {44, 44});
+  SpriteDrawing down = ShapeDrawing("tuto_btn_down", SpriteShape::Circle, kBrown, kCream, {44, 44});
   down.marks.push_back(Polygon({{-0.5f, 0.3f}, {0.5f, 0.3f}, {0, -0.42f}}, kCream, kCream, 0));
   engine::SpriteCatalogue::Register(down);
 
-  SpriteDrawing click = Drawing("tuto_btn_click", SpriteShape::Circle, kBrown, kCream, {44, 44});
+  SpriteDrawing click = ShapeDrawing("tuto_btn_click", SpriteShape::Circle, kBrown, kCream, {44, 44});
   SpriteMark ring = Figure(SpriteShape::Ring, kCream, {0, 0}, {0.68f, 0.68f});
   ring.thickness = 0.14f;
   click.marks.push_back(ring);
