@@ -32,12 +32,8 @@ void RegisterQuestBoxSprites() {
   } boxes[] = {{"_white", {0.92f, 0.92f, 0.96f, 1}}, {"", {0.75f, 0.35f, 0.85f, 1}}, {"_gold", {1.0f, 0.80f, 0.25f, 1}}};
   for (const auto& box : boxes) {
     for (const auto& [part, size] : {std::pair<const char*, engine::Vector2>{"_top", {200, 56}}, {"_bottom", {180, 110}}}) {
-      engine::SpriteDrawing d;
-      d.name = std::string("obj_questbox") + box.kind + part;
-      d.shape = engine::SpriteShape::RoundedRect;
-      d.fill = box.fill;
-      d.accent = {0.3f, 0.2f, 0.1f, 1};
-      d.size = size;
+      engine::SpriteDrawing d = ShapeDrawing(std::string("obj_questbox") + box.kind + part,
+                                             engine::SpriteShape::RoundedRect, box.fill, {0.3f, 0.2f, 0.1f, 1}, size);
       d.cornerRadius = 10;
       d.outline = 3;
       engine::SpriteCatalogue::Register(d);

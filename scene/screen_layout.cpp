@@ -25,21 +25,9 @@ engine::TextMesh* AddTextLabel(engine::GameObject& parent, std::string name, con
   return mesh;
 }
 
-engine::SpriteDrawing ShapeDrawing(std::string_view name, engine::SpriteShape shape, engine::Color fill,
-                                   engine::Color accent, engine::Vector2 size, std::string glyph) {
-  engine::SpriteDrawing d;
-  d.name = std::string(name);
-  d.shape = shape;
-  d.fill = fill;
-  d.accent = accent;
-  d.size = size;
-  d.glyph = std::move(glyph);
-  return d;
-}
-
 engine::SpriteDrawing PillDrawing(std::string name, engine::Color fill, engine::Color edge, float width, float height,
                                   float outline) {
-  engine::SpriteDrawing d = ShapeDrawing(name, engine::SpriteShape::RoundedRect, fill, edge, {width, height});
+  engine::SpriteDrawing d = engine::ShapeDrawing(name, engine::SpriteShape::RoundedRect, fill, edge, {width, height});
   d.cornerRadius = height / 2;
   d.outline = outline;
   d.borderLeft = d.borderRight = height / 2;

@@ -3,7 +3,6 @@
 // world text laid out by position, line height and colour, and the rounded bars of their drawings.
 
 #include <string>
-#include <string_view>
 
 #include "engine/game_object.h"
 #include "engine/math/color.h"
@@ -16,9 +15,6 @@
 engine::ToolkitCamera* AddScreenCamera(engine::GameObject& screen, engine::Color backdrop);
 engine::TextMesh* AddTextLabel(engine::GameObject& parent, std::string name, const std::string& text,
                                engine::Vector3 at, float lineHeight, engine::Color colour);
-// A drawing of `shape` in `fill`, with `accent` for its outline, shade or glyph, `size` pixels.
-engine::SpriteDrawing ShapeDrawing(std::string_view name, engine::SpriteShape shape, engine::Color fill,
-                                   engine::Color accent, engine::Vector2 size, std::string glyph = {});
 // A bar with fully round ends and `outline` pixels of `edge` around it; sliced wider, its ends keep
 // their shape.
 engine::SpriteDrawing PillDrawing(std::string name, engine::Color fill, engine::Color edge, float width, float height,

@@ -5,7 +5,6 @@
 #include "engine/math/color.h"
 #include "engine/render/sprite_catalogue.h"
 #include "engine/render/sprite_drawing.h"
-#include "scene/screen_layout.h"
 #include "screens/level_handler.h"
 #include "screens/sprite_marks.h"
 

@@ -24,20 +24,9 @@ constexpr Color kClear{0, 0, 0, 0};
 constexpr Color kWhite{1, 1, 1, 1};
 constexpr Color kEdge{0.55f, 0.65f, 0.9f, 1};
 
-SpriteDrawing Make(std::string name, SpriteShape shape, Color fill, Color accent, Vector2 size, std::string glyph = {}) {
-  SpriteDrawing d;
-  d.name = std::move(name);
-  d.shape = shape;
-  d.fill = fill;
-  d.accent = accent;
-  d.size = size;
-  d.glyph = std::move(glyph);
-  return d;
-}
-
 // A rounded plate that slices to any size.
 SpriteDrawing Plate(std::string name, Color fill, Color edge, float radius, float outline) {
-  SpriteDrawing d = Make(std::move(name), SpriteShape::RoundedRect, fill, edge, {96, 96});
+  SpriteDrawing d = ShapeDrawing(name, SpriteShape::RoundedRect, fill, edge, {96, 96});
   d.cornerRadius = radius;
   d.outline = outline;
   d.borderLeft = d.borderRight = d.borderBottom = d.borderTop = radius + 4;
@@ -57,7 +46,7 @@ SpriteMark Coin(Vector2 centre, float half) {
 
 // A heap of gold coins, bigger for bigger amounts.
 SpriteDrawing CoinHeap(std::string name, float size, std::vector<Vector2> places, float half) {
-  SpriteDrawing d = Make(std::move(name), SpriteShape::Rect, kClear, kClear, {size, size});
+  SpriteDrawing d = ShapeDrawing(name, SpriteShape::Rect, kClear, kClear, {size, size});
   for (Vector2 p : places) d.marks.push_back(Coin(p, half));
   return d;
 }
@@ -78,7 +67,8 @@ SpriteMark Wedge(float at, float width, float radius, Color colour) {
 }
 
 SpriteDrawing Wheel() {
-  SpriteDrawing d = Make("obj_luckyspin_wheel", SpriteShape::Circle, {0.95f, 0.95f, 0.98f, 1}, kGold, {416, 416});
+  SpriteDrawing d = ShapeDrawing("obj_luckyspin_wheel", SpriteShape::Circle, {0.95f, 0.95f, 0.98f, 1}, kGold,
+                                 {416, 416});
   d.outline = 12;
   // Coins on blue, boosters on purple.
   const Color colours[2] = {{0.20f, 0.36f, 0.78f, 1}, {0.50f, 0.24f, 0.66f, 1}};
@@ -90,7 +80,7 @@ SpriteDrawing Wheel() {
 
 // A pointer at the top of the wheel, its tip down.
 SpriteDrawing Pointer() {
-  SpriteDrawing d = Make("obj_luckyspin_pointer", SpriteShape::Rect, kClear, kClear, {56, 64});
+  SpriteDrawing d = ShapeDrawing("obj_luckyspin_pointer", SpriteShape::Rect, kClear, kClear, {56, 64});
   SpriteMark tip;
   tip.color = {0.90f, 0.20f, 0.22f, 1};
   tip.outlineColor = kWhite;
@@ -119,17 +109,21 @@ void Register() {
                   {"icon_rainbow", {0.85f, 0.55f, 1, 1}, "R"},
                   {"icon_beam", {1, 0.95f, 0.4f, 1}, "="}};
   for (const auto& b : boosters)
-    if (!SpriteCatalogue::Has(b.name)) SpriteCatalogue::Register(Make(b.name, SpriteShape::Circle, kDark, b.accent, {64, 64}, b.glyph));
+    if (!SpriteCatalogue::Has(b.name))
+      SpriteCatalogue::Register(ShapeDrawing(b.name, SpriteShape::Circle, kDark, b.accent, {64, 64}, b.glyph));
 
   SpriteCatalogue::Register(Wheel());
   SpriteCatalogue::Register(Pointer());
-  SpriteDrawing hub = Make("obj_luckyspin_hub", SpriteShape::Circle, {0.16f, 0.20f, 0.32f, 1}, kGold, {120, 120});
+  SpriteDrawing hub = ShapeDrawing("obj_luckyspin_hub", SpriteShape::Circle, {0.16f, 0.20f, 0.32f, 1}, kGold,
+                                   {120, 120});
   hub.outline = 6;
   SpriteCatalogue::Register(hub);
-  SpriteDrawing box = Make("obj_luckyspin_box", SpriteShape::Circle, {0.16f, 0.20f, 0.32f, 1}, kGold, {120, 120}, "\u2605");
+  SpriteDrawing box = ShapeDrawing("obj_luckyspin_box", SpriteShape::Circle, {0.16f, 0.20f, 0.32f, 1}, kGold,
+                                   {120, 120}, "\u2605");
   box.outline = 6;
   SpriteCatalogue::Register(box);
-  SpriteDrawing video = Make("icon_video", SpriteShape::RoundedRect, {0.90f, 0.20f, 0.22f, 1}, kWhite, {56, 44}, "\u25B6");
+  SpriteDrawing video = ShapeDrawing("icon_video", SpriteShape::RoundedRect, {0.90f, 0.20f, 0.22f, 1}, kWhite,
+                                     {56, 44}, "\u25B6");
   video.cornerRadius = 10;
   SpriteCatalogue::Register(video);
 
@@ -137,8 +131,10 @@ void Register() {
   SpriteCatalogue::Register(Plate("daily_cell_today", {0.30f, 0.36f, 0.58f, 1}, kGold, 14, 5));
   SpriteCatalogue::Register(Plate("daily_curtain", {0, 0, 0, 0.55f}, kClear, 14, 0));
   SpriteCatalogue::Register(Plate("reward_panel", {0.10f, 0.13f, 0.24f, 0.96f}, kGold, 20, 4));
-  SpriteCatalogue::Register(Make("img_daily_check", SpriteShape::Circle, {0.25f, 0.75f, 0.30f, 1}, kWhite, {64, 64}, "\u2713"));
-  SpriteDrawing closed = Make("img_daily_box", SpriteShape::RoundedRect, {0.75f, 0.30f, 0.25f, 1}, kGold, {80, 72}, "?");
+  SpriteCatalogue::Register(ShapeDrawing("img_daily_check", SpriteShape::Circle, {0.25f, 0.75f, 0.30f, 1}, kWhite,
+                                         {64, 64}, "\u2713"));
+  SpriteDrawing closed = ShapeDrawing("img_daily_box", SpriteShape::RoundedRect, {0.75f, 0.30f, 0.25f, 1}, kGold,
+                                      {80, 72}, "?");
   closed.cornerRadius = 10;
   closed.outline = 4;
   SpriteCatalogue::Register(closed);

@@ -9,7 +9,6 @@
 #include "engine/render/sprite_drawing.h"
 #include "puzzle/bubble_handler.h"
 #include "puzzle/bubble_type.h"
-#include "scene/screen_layout.h"
 #include "screens/screens_templates.h"
 #include "screens/sprite_marks.h"
 

@@ -24,21 +24,10 @@ engine::Ref<engine::GameObject>& RootSlot() {
   return root;
 }
 
-engine::SpriteDrawing Drawing(std::string name, engine::SpriteShape shape, engine::Color fill, engine::Color accent,
-                              engine::Vector2 size) {
-  engine::SpriteDrawing d;
-  d.name = std::move(name);
-  d.shape = shape;
-  d.fill = fill;
-  d.accent = accent;
-  d.size = size;
-  return d;
-}
-
 // A rounded panel that stretches by its nine slices.
 engine::SpriteDrawing Panel(std::string name, engine::Color fill, engine::Color accent, float size, float corner,
                             float outline) {
-  engine::SpriteDrawing d = Drawing(std::move(name), engine::SpriteShape::RoundedRect, fill, accent, {size, size});
+  engine::SpriteDrawing d = engine::ShapeDrawing(name, engine::SpriteShape::RoundedRect, fill, accent, {size, size});
   d.cornerRadius = corner;
   d.outline = outline;
   d.borderLeft = d.borderRight = d.borderBottom = d.borderTop = corner + outline;
@@ -53,7 +42,8 @@ void RegisterDrawings() {
   constexpr Color kGold{1.0f, 0.82f, 0.30f, 1};
   SpriteCatalogue::Register(Panel("ad_standin_panel", kNight, kGold, 96, 28, 6));
   SpriteCatalogue::Register(Panel("ad_standin_button", Color{0.93f, 0.93f, 0.96f, 1}, Color{0.35f, 0.35f, 0.45f, 1}, 64, 20, 3));
-  engine::SpriteDrawing badge = Drawing("ad_standin_badge", engine::SpriteShape::Circle, kGold, kNight, {160, 160});
+  engine::SpriteDrawing badge = engine::ShapeDrawing("ad_standin_badge", engine::SpriteShape::Circle, kGold, kNight,
+                                                     {160, 160});
   badge.glyph = "AD";
   SpriteCatalogue::Register(badge);
 }

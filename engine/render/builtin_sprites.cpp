@@ -26,14 +26,7 @@ constexpr Color kWhite{1, 1, 1, 1};
 
 SpriteDrawing Make(std::string name, SpriteShape shape, Color fill, Color accent, float w, float h,
                    std::string glyph = {}) {
-  SpriteDrawing d;
-  d.name = std::move(name);
-  d.shape = shape;
-  d.fill = fill;
-  d.accent = accent;
-  d.size = {w, h};
-  d.glyph = std::move(glyph);
-  return d;
+  return ShapeDrawing(name, shape, fill, accent, {w, h}, std::move(glyph));
 }
 
 SpriteDrawing Ball(std::string name, Color fill, std::string glyph = {}) {

@@ -4,6 +4,8 @@
 // sample it with texture coordinates 0..1 (u to the right, v up).
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -61,5 +63,18 @@ struct SpriteDrawing {
 
   Vector2 worldSize() const { return {size.x / pixelsPerUnit, size.y / pixelsPerUnit}; }
 };
+
+// A drawing of `shape` in `fill`, with `accent` for its outline, shade or glyph, `size` native pixels.
+inline SpriteDrawing ShapeDrawing(std::string_view name, SpriteShape shape, Color fill, Color accent, Vector2 size,
+                                  std::string glyph = {}) {
+  SpriteDrawing d;
+  d.name = std::string(name);
+  d.shape = shape;
+  d.fill = fill;
+  d.accent = accent;
+  d.size = size;
+  d.glyph = std::move(glyph);
+  return d;
+}
 
 }  // namespace engine
